@@ -2,6 +2,7 @@
 
 #include "attendu.h"
 #include "lancement.h"
+#include "nom_du_cas.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,6 @@ void PrintTo(const CasDeLancement &cas, std::ostream *flux)
 {
     *flux << cas.nom;
 }
-
 
 class ArgumentsEtEntree : public testing::TestWithParam<CasDeLancement> {};
 
@@ -67,9 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Lancements, ArgumentsEtEntree,
                                          CasDeLancement{"TexteEnAttente",
                                                         avecEntree("2 99 1\nquitter\n")},
                                          CasDeLancement{"EntreeFermee", entreeFermee()}),
-                         [](const testing::TestParamInfo<CasDeLancement> &info) {
-                             return std::string(info.param.nom);
-                         });
+                         nomDuCas<CasDeLancement>);
 
 // Sans fichier lisible : l'écran, le message sans fin de ligne sur l'erreur, le statut 1.
 TEST(FichierClients, AbsentDuDossierDonnee)

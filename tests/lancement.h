@@ -13,7 +13,7 @@ namespace boutique_test {
 
 // Un dossier temporaire neuf, effacé à la destruction. Le programme y tourne dans travail().
 class Bac {
-public:
+  public:
     Bac();
     ~Bac();
     Bac(const Bac &) = delete;
@@ -28,7 +28,7 @@ public:
     // Crée donnee/ sans client.txt.
     void creerDossierDonnee() const;
 
-private:
+  private:
     std::filesystem::path racine_;
 };
 
@@ -41,17 +41,17 @@ enum class Sortie {
 
 struct Lancement {
     std::vector<std::string> arguments;
-    std::string entree;         // contenu de l'entrée standard
-    bool entreeFermee = false;  // descripteur 0 fermé
+    std::string entree;        // contenu de l'entrée standard
+    bool entreeFermee = false; // descripteur 0 fermé
     Sortie sortie = Sortie::Capturee;
     bool sansPrivileges = false; // sous l'utilisateur nobody, à travers setpriv
 };
 
 struct Execution {
-    std::string sortie;     // vide sauf avec Sortie::Capturee
+    std::string sortie; // vide sauf avec Sortie::Capturee
     std::string erreur;
-    int statut = -1;        // statut de fin, -1 si tué par un signal
-    int signal = 0;         // le signal qui l'a tué, 0 sinon
+    int statut = -1; // statut de fin, -1 si tué par un signal
+    int signal = 0;  // le signal qui l'a tué, 0 sinon
     bool delaiDepasse = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "attendu.h"
 #include "lancement.h"
+#include "nom_du_cas.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,6 @@ void PrintTo(const CasDeListe &cas, std::ostream *flux)
     *flux << cas.nom;
 }
 
-
 class Liste : public testing::TestWithParam<CasDeListe> {};
 
 TEST_P(Liste, SuitLEcranEtFinitAvecLeStatut0)
@@ -34,11 +34,6 @@ TEST_P(Liste, SuitLEcranEtFinitAvecLeStatut0)
     EXPECT_EQ(execution.sortie, ecranAttendu + GetParam().liste);
     EXPECT_EQ(execution.erreur, "");
     EXPECT_EQ(execution.statut, 0);
-}
-
-std::string nomDuCas(const testing::TestParamInfo<CasDeListe> &info)
-{
-    return info.param.nom;
 }
 
 // Une ligne par enregistrement, dans l'ordre du fichier.
@@ -81,49 +76,48 @@ INSTANTIATE_TEST_SUITE_P(
                    "Client 4, Cagnotte 7.00, Suspendu: Non\n"
                    "Client 5, Cagnotte inf, Suspendu: Non\n"
                    "Client 6, Cagnotte -inf, Suspendu: Oui\n"}),
-    nomDuCas);
+    nomDuCas<CasDeListe>);
 
 // Tout blanc sépare deux nombres ; les lignes ne comptent pas.
 INSTANTIATE_TEST_SUITE_P(
     Blancs, Liste,
-    testing::Values(
-        CasDeListe{"FichierVide", "", ""},
-        CasDeListe{"QueDesBlancs", " \n\t\r\n  \n", ""},
-        CasDeListe{"DeuxEnregistrementsSurUneLigne", "1 2.5 0 2 4.75 1\n",
-                   "Client 1, Cagnotte 2.50, Suspendu: Non\n"
-                   "Client 2, Cagnotte 4.75, Suspendu: Oui\n"},
-        CasDeListe{"UnEnregistrementSurTroisLignes", "1\n2.5\n0\n2 1 1",
-                   "Client 1, Cagnotte 2.50, Suspendu: Non\n"
-                   "Client 2, Cagnotte 1.00, Suspendu: Oui\n"},
-        CasDeListe{"FinsDeLigneWindows", "1 2.5 0\r\n2 1 1\r\n",
-                   "Client 1, Cagnotte 2.50, Suspendu: Non\n"
-                   "Client 2, Cagnotte 1.00, Suspendu: Oui\n"},
-        CasDeListe{"TabulationsEtBlancsEnTete", "\n\n\t 1\t\t2.5 \t0   \n\n",
-                   "Client 1, Cagnotte 2.50, Suspendu: Non\n"}),
-    nomDuCas);
+    testing::Values(CasDeListe{"FichierVide", "", ""},
+                    CasDeListe{"QueDesBlancs", " \n\t\r\n  \n", ""},
+                    CasDeListe{"DeuxEnregistrementsSurUneLigne", "1 2.5 0 2 4.75 1\n",
+                               "Client 1, Cagnotte 2.50, Suspendu: Non\n"
+                               "Client 2, Cagnotte 4.75, Suspendu: Oui\n"},
+                    CasDeListe{"UnEnregistrementSurTroisLignes", "1\n2.5\n0\n2 1 1",
+                               "Client 1, Cagnotte 2.50, Suspendu: Non\n"
+                               "Client 2, Cagnotte 1.00, Suspendu: Oui\n"},
+                    CasDeListe{"FinsDeLigneWindows", "1 2.5 0\r\n2 1 1\r\n",
+                               "Client 1, Cagnotte 2.50, Suspendu: Non\n"
+                               "Client 2, Cagnotte 1.00, Suspendu: Oui\n"},
+                    CasDeListe{"TabulationsEtBlancsEnTete", "\n\n\t 1\t\t2.5 \t0   \n\n",
+                               "Client 1, Cagnotte 2.50, Suspendu: Non\n"}),
+    nomDuCas<CasDeListe>);
 
 // La liste s'arrête sans bruit au premier enregistrement qui ne se lit pas entièrement ; les
 // lignes déjà écrites restent et la suite du fichier n'est pas lue.
 INSTANTIATE_TEST_SUITE_P(
     Arrets, Liste,
-    testing::Values(
-        CasDeListe{"VirguleDecimale", "1 1 0\n2 2,5 0\n3 3 0\n",
-                   "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
-        CasDeListe{"ChampsSeparesParDesVirgules", "1,1,0\n3 3 0\n", ""},
-        CasDeListe{"ChampsSeparesParDesPointsVirgules", "1;1;0\n3 3 0\n", ""},
-        CasDeListe{"MotAuLieuDUnNombre", "1 1 0\nDupont 2 0\n3 3 0\n",
-                   "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
-        CasDeListe{"MotAuLieuDuDrapeau", "1 1 0\n2 2 oui\n3 3 0\n",
-                   "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
-        CasDeListe{"DernierEnregistrementIncomplet", "1 1 0\n2 2",
-                   "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
-        CasDeListe{"MarqueDOrdreDesOctets", "\xEF\xBB\xBF"
-                                            "1 1 0\n2 2 0\n",
-                   ""},
-        // 3.7 10.5 0 se lit 3, .7, 10 ; puis .5 ne peut pas commencer un entier.
-        CasDeListe{"NumeroAvecFraction", "3.7 10.5 0\n4 4 0\n",
-                   "Client 3, Cagnotte 0.70, Suspendu: Oui\n"}),
-    nomDuCas);
+    testing::Values(CasDeListe{"VirguleDecimale", "1 1 0\n2 2,5 0\n3 3 0\n",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
+                    CasDeListe{"ChampsSeparesParDesVirgules", "1,1,0\n3 3 0\n", ""},
+                    CasDeListe{"ChampsSeparesParDesPointsVirgules", "1;1;0\n3 3 0\n", ""},
+                    CasDeListe{"MotAuLieuDUnNombre", "1 1 0\nDupont 2 0\n3 3 0\n",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
+                    CasDeListe{"MotAuLieuDuDrapeau", "1 1 0\n2 2 oui\n3 3 0\n",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
+                    CasDeListe{"DernierEnregistrementIncomplet", "1 1 0\n2 2",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
+                    CasDeListe{"MarqueDOrdreDesOctets",
+                               "\xEF\xBB\xBF"
+                               "1 1 0\n2 2 0\n",
+                               ""},
+                    // 3.7 10.5 0 se lit 3, .7, 10 ; puis .5 ne peut pas commencer un entier.
+                    CasDeListe{"NumeroAvecFraction", "3.7 10.5 0\n4 4 0\n",
+                               "Client 3, Cagnotte 0.70, Suspendu: Oui\n"}),
+    nomDuCas<CasDeListe>);
 
 // Un entier qui ne tient pas sur 32 bits signés arrête la liste comme une donnée mal formée,
 // au lieu d'être tronqué (4294967297 deviendrait le client 1).
@@ -141,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
                     CasDeListe{"DrapeauTropPetit", "1 1 0\n2 1 -2147483649\n3 3 0\n",
                                "Client 1, Cagnotte 1.00, Suspendu: Non\n"}),
-    nomDuCas);
+    nomDuCas<CasDeListe>);
 
 } // namespace
 } // namespace boutique_test

@@ -3,6 +3,7 @@
 
 #include "attendu.h"
 #include "lancement.h"
+#include "nom_du_cas.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,6 @@ void PrintTo(const CasDEcriture &cas, std::ostream *flux)
     *flux << cas.nom;
 }
 
-
 class SortieInutilisable : public testing::TestWithParam<CasDEcriture> {};
 
 // Le message et le statut 1, que l'écriture échoue à la fin ou au milieu de la liste.
@@ -128,9 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Sorties, SortieInutilisable,
                                          CasDEcriture{"DisquePleinEnCours", Sortie::Pleine, 5000},
                                          CasDEcriture{"SortieFermee", Sortie::Fermee, 2},
                                          CasDEcriture{"SortieFermeeLongue", Sortie::Fermee, 5000}),
-                         [](const testing::TestParamInfo<CasDEcriture> &info) {
-                             return std::string(info.param.nom);
-                         });
+                         nomDuCas<CasDEcriture>);
 
 // Le lecteur s'en va après quelques octets : le programme finit vite, tué par SIGPIPE ou avec
 // le statut d'erreur d'écriture, sans jamais rester bloqué.
