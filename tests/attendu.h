@@ -2,6 +2,7 @@
 #define BOUTIQUE_TESTS_ATTENDU_H
 
 #include <string>
+#include <string_view>
 
 namespace boutique_test {
 
@@ -18,10 +19,10 @@ inline const std::string ecranAttendu = "\n"
                                         "capitulatif du panier. \t \t || \n" +
                                         regleLongue;
 
-inline const std::string erreurOuverture = "Erreur lors de l'ouverture du fichier";
-inline const std::string erreurLecture = "Erreur lors de la lecture du fichier";
-inline const std::string erreurEcriture = "Erreur lors de l'\xC3\xA9"
-                                          "criture sur la sortie standard";
+inline constexpr std::string_view erreurOuverture = "Erreur lors de l'ouverture du fichier";
+inline constexpr std::string_view erreurLecture = "Erreur lors de la lecture du fichier";
+inline constexpr std::string_view erreurEcriture = "Erreur lors de l'\xC3\xA9"
+                                                   "criture sur la sortie standard";
 
 } // namespace boutique_test
 

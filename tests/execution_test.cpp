@@ -1,4 +1,5 @@
-// Le déroulement d'une exécution : l'écran, la liste, le statut ; ni arguments ni entrée lus.
+// Le déroulement d'une exécution : l'écran, la liste, le statut ; ni arguments ni entrée lus ;
+// sans fichier utilisable, le message d'erreur.
 
 #include "attendu.h"
 #include "lancement.h"
@@ -6,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace boutique_test {
 namespace {
@@ -69,39 +72,61 @@ INSTANTIATE_TEST_SUITE_P(Lancements, ArgumentsEtEntree,
                                          CasDeLancement{"EntreeFermee", entreeFermee()}),
                          nomDuCas<CasDeLancement>);
 
-// Sans fichier lisible : l'écran, le message sans fin de ligne sur l'erreur, le statut 1.
-TEST(FichierClients, AbsentDuDossierDonnee)
+// Sans fichier utilisable : l'écran, le message sans fin de ligne sur l'erreur, le statut 1.
+struct CasSansFichier {
+    const char *nom;
+    void (*preparer)(const Bac &);
+    Lancement lancement;
+    std::string_view message;
+};
+
+void PrintTo(const CasSansFichier &cas, std::ostream *flux)
+{
+    *flux << cas.nom;
+}
+
+class FichierInutilisable : public testing::TestWithParam<CasSansFichier> {};
+
+TEST_P(FichierInutilisable, EcranPuisMessageEtStatut1)
 {
     Bac bac;
+    GetParam().preparer(bac);
+    const Execution execution = lancer(bac, GetParam().lancement);
+
+    EXPECT_EQ(execution.sortie, ecranAttendu);
+    EXPECT_EQ(execution.erreur, GetParam().message);
+    EXPECT_EQ(execution.statut, 1);
+}
+
+void rienAPreparer(const Bac & /*bac*/) {}
+
+void dossierDonneeVide(const Bac &bac)
+{
     bac.creerDossierDonnee();
-    const Execution execution = lancer(bac);
-
-    EXPECT_EQ(execution.sortie, ecranAttendu);
-    EXPECT_EQ(execution.erreur, erreurOuverture);
-    EXPECT_EQ(execution.statut, 1);
 }
 
-TEST(FichierClients, SansDossierDonnee)
+void dossierALaPlaceDuFichier(const Bac &bac)
 {
-    Bac bac;
-    const Execution execution = lancer(bac);
-
-    EXPECT_EQ(execution.sortie, ecranAttendu);
-    EXPECT_EQ(execution.erreur, erreurOuverture);
-    EXPECT_EQ(execution.statut, 1);
+    std::filesystem::create_directories(bac.fichierClients());
 }
 
-TEST(FichierClients, ArgumentsSansFichierNeChangentRien)
+Lancement argumentsEtEntree()
 {
-    Bac bac;
     Lancement lancement = avecArguments();
     lancement.entree = "1\n";
-    const Execution execution = lancer(bac, lancement);
-
-    EXPECT_EQ(execution.sortie, ecranAttendu);
-    EXPECT_EQ(execution.erreur, erreurOuverture);
-    EXPECT_EQ(execution.statut, 1);
+    return lancement;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, FichierInutilisable,
+    testing::Values(
+        CasSansFichier{"AbsentDuDossierDonnee", dossierDonneeVide, {}, erreurOuverture},
+        CasSansFichier{"SansDossierDonnee", rienAPreparer, {}, erreurOuverture},
+        CasSansFichier{"ArgumentsEtEntreeNeChangentRien", rienAPreparer, argumentsEtEntree(),
+                       erreurOuverture},
+        // Un dossier s'ouvre en lecture, mais la lecture échoue : ce n'est pas une liste vide.
+        CasSansFichier{"DossierALaPlaceDuFichier", dossierALaPlaceDuFichier, {}, erreurLecture}),
+    nomDuCas<CasSansFichier>);
 
 } // namespace
 } // namespace boutique_test

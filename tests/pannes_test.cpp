@@ -35,17 +35,6 @@ std::string beaucoupDeClients(int nombre)
     return contenu;
 }
 
-TEST(Lecture, UnDossierALaPlaceDuFichierEstUneErreur)
-{
-    Bac bac;
-    fs::create_directories(bac.fichierClients());
-    const Execution execution = lancer(bac);
-
-    EXPECT_EQ(execution.sortie, ecranAttendu);
-    EXPECT_EQ(execution.erreur, erreurLecture);
-    EXPECT_EQ(execution.statut, 1);
-}
-
 TEST(Lecture, UnFichierInterditEnLectureNeSOuvrePas)
 {
     Bac bac;
