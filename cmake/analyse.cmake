@@ -1,11 +1,7 @@
 # Cibles de vérification pour les développeurs : tidy, cppcheck, format-check, et analyse qui les
 # réunit ; format remet le code en forme. Un outil absent fait échouer sa cible, jamais en silence.
 
-set(sources_programme
-  ${PROJECT_SOURCE_DIR}/src/main.cpp
-  ${PROJECT_SOURCE_DIR}/src/accueil.cpp
-  ${PROJECT_SOURCE_DIR}/src/client.cpp
-)
+get_target_property(sources_programme boutique SOURCES)
 file(GLOB fichiers_formates CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
   ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h

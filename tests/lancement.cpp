@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +26,10 @@ namespace {
 
 constexpr const char *setpriv = "/usr/bin/setpriv";
 constexpr const char *idNobody = "65534";
+// rwxr-xr-x : nobody doit pouvoir entrer dans le bac et lancer sa copie du programme.
+constexpr fs::perms ouvertATous = fs::perms::owner_all | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read |
+                                  fs::perms::others_exec;
 
 [[noreturn]] void echouer(const std::string &quoi)
 {
@@ -66,9 +69,7 @@ std::vector<std::string> ligneDeCommande(const Bac &bac, const Lancement &lancem
         // nobody n'a peut-être pas accès au dossier de construction : on lui donne une copie.
         const fs::path copie = bac.racine() / "boutique";
         fs::copy_file(BOUTIQUE_PROGRAMME, copie, fs::copy_options::overwrite_existing);
-        fs::permissions(copie, fs::perms::owner_all | fs::perms::group_read |
-                                   fs::perms::group_exec | fs::perms::others_read |
-                                   fs::perms::others_exec);
+        fs::permissions(copie, ouvertATous);
         ligne = {setpriv,
                  std::string("--reuid=") + idNobody,
                  std::string("--regid=") + idNobody,
@@ -136,9 +137,7 @@ Bac::Bac()
         echouer("mkdtemp");
     }
     racine_ = modele;
-    // Ouvert en lecture à tous, pour les lancements sous nobody.
-    fs::permissions(racine_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(racine_, ouvertATous);
     fs::create_directory(travail());
 }
 
