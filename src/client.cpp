@@ -1,17 +1,8 @@
 #include "boutique.h"
+#include "lecture.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-bool tientDansUnInt(long long valeur)
-{
-    return valeur >= INT_MIN && valeur <= INT_MAX;
-}
-
-} // namespace
 
 void afficherDonneesClient()
 {
@@ -21,15 +12,14 @@ void afficherDonneesClient()
         std::exit(1);
     }
 
-    // Les entiers sont lus en long long : lus directement par "%d", ceux qui ne tiennent pas dans
-    // un int seraient tronqués sans bruit (4294967297 deviendrait le client 1). Hors bornes, ils
-    // arrêtent la liste comme une donnée mal formée.
-    long long numero = 0;
+    int numero = 0;
     float cagnotte = 0.0F;
-    long long suspendu = 0;
-    while (std::fscanf(fichier, "%lld%f%lld", &numero, &cagnotte, &suspendu) == 3 &&
-           tientDansUnInt(numero) && tientDansUnInt(suspendu)) {
-        std::printf("Client %d, Cagnotte %.2f, Suspendu: %s\n", static_cast<int>(numero),
+    int suspendu = 0;
+    // Une écriture qui a échoué arrête la lecture : le reste du fichier ne serait lu que pour
+    // rien, et l'écrivain d'un tube nommé attendrait. main signale l'échec.
+    while (std::ferror(stdout) == 0 && lireEntier(fichier, numero) &&
+           lireMontant(fichier, cagnotte) && lireEntier(fichier, suspendu)) {
+        std::printf("Client %d, Cagnotte %.2f, Suspendu: %s\n", numero,
                     static_cast<double>(cagnotte), suspendu != 0 ? "Oui" : "Non");
     }
 

@@ -1,0 +1,23 @@
+#ifndef BOUTIQUE_LECTURE_H
+#define BOUTIQUE_LECTURE_H
+
+#include <cstddef>
+#include <cstdio>
+
+// Lecture des nombres du fichier des clients, caractère par caractère. Chaque nombre est pris
+// comme le prennent les conversions "%d" et "%f" de fscanf : après les blancs, le plus long début
+// possible d'un nombre du genre voulu, le caractère suivant restant dans le fichier. Mais un nombre
+// n'a jamais plus de longueurMaximale caractères : fscanf garderait en mémoire tous ceux d'une
+// suite de chiffres sans fin, et certaines bibliothèques C coupent en morceaux un entier long.
+
+inline constexpr std::size_t longueurMaximale = 4095;
+
+// Faux si le fichier ne commence pas par un entier, si l'entier ne tient pas dans un int, ou s'il
+// a plus de longueurMaximale caractères.
+bool lireEntier(std::FILE *fichier, int &valeur);
+
+// Faux si le fichier ne commence pas par un nombre décimal ou hexadécimal, inf, infinity ou nan,
+// ou si ce nombre a plus de longueurMaximale caractères.
+bool lireMontant(std::FILE *fichier, float &valeur);
+
+#endif
