@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -31,46 +32,36 @@ void PrintTo(const CasDeLancement &cas, std::ostream *flux)
 
 class ArgumentsEtEntree : public testing::TestWithParam<CasDeLancement> {};
 
+// Aucun choix n'est attendu après le menu : même une entrée qui ne finit jamais (un terminal où
+// personne ne tape, un tube dont l'écrivain reste là) laisse le programme finir tout seul.
 TEST_P(ArgumentsEtEntree, NeChangentRien)
 {
     Bac bac;
     bac.ecrireClients(deuxClients);
     const Execution execution = lancer(bac, GetParam().lancement);
 
+    EXPECT_FALSE(execution.delaiDepasse);
+    EXPECT_LT(execution.duree, std::chrono::seconds(delaiSecondes / 3));
     EXPECT_EQ(execution.sortie, ecranAttendu + listeDeuxClients);
     EXPECT_EQ(execution.erreur, "");
     EXPECT_EQ(execution.statut, 0);
 }
 
-Lancement avecArguments()
-{
-    Lancement lancement;
-    lancement.arguments = {"--help", "1", "donnee/autre.txt"};
-    return lancement;
-}
+const std::vector<std::string> argumentsQuelconques = {"--help", "1", "donnee/autre.txt"};
 
-Lancement avecEntree(std::string entree)
-{
-    Lancement lancement;
-    lancement.entree = std::move(entree);
-    return lancement;
-}
-
-Lancement entreeFermee()
-{
-    Lancement lancement;
-    lancement.entreeFermee = true;
-    return lancement;
-}
-
-INSTANTIATE_TEST_SUITE_P(Lancements, ArgumentsEtEntree,
-                         testing::Values(CasDeLancement{"SansRien", {}},
-                                         CasDeLancement{"AvecArguments", avecArguments()},
-                                         CasDeLancement{"ChoixTapeAuMenu", avecEntree("1\n")},
-                                         CasDeLancement{"TexteEnAttente",
-                                                        avecEntree("2 99 1\nquitter\n")},
-                                         CasDeLancement{"EntreeFermee", entreeFermee()}),
-                         nomDuCas<CasDeLancement>);
+INSTANTIATE_TEST_SUITE_P(
+    Lancements, ArgumentsEtEntree,
+    testing::Values(CasDeLancement{"SansRien", {}},
+                    CasDeLancement{"AvecArguments", {.arguments = argumentsQuelconques}},
+                    CasDeLancement{"ChoixTapeAuMenu", {.texteEntree = "1\n"}},
+                    CasDeLancement{"TexteEnAttente", {.texteEntree = "2 99 1\nquitter\n"}},
+                    CasDeLancement{"EntreeFermee", {.entree = Entree::Fermee}},
+                    CasDeLancement{"TerminalOuPersonneNeTape", {.entree = Entree::Terminal}},
+                    CasDeLancement{"TubeDontLEcrivainResteOuvert", {.entree = Entree::TubeOuvert}},
+                    // Ce que le terminal reçoit : l'écran, puis la liste, sans rien entre les deux.
+                    CasDeLancement{"CommeUnePersonneAuTerminal",
+                                   {.entree = Entree::Terminal, .sortie = Sortie::Terminal}}),
+    nomDuCas<CasDeLancement>);
 
 // Sans fichier utilisable : l'écran, le message sans fin de ligne sur l'erreur, le statut 1.
 struct CasSansFichier {
@@ -110,19 +101,14 @@ void dossierALaPlaceDuFichier(const Bac &bac)
     std::filesystem::create_directories(bac.fichierClients());
 }
 
-Lancement argumentsEtEntree()
-{
-    Lancement lancement = avecArguments();
-    lancement.entree = "1\n";
-    return lancement;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Fichiers, FichierInutilisable,
     testing::Values(
         CasSansFichier{"AbsentDuDossierDonnee", dossierDonneeVide, {}, erreurOuverture},
         CasSansFichier{"SansDossierDonnee", rienAPreparer, {}, erreurOuverture},
-        CasSansFichier{"ArgumentsEtEntreeNeChangentRien", rienAPreparer, argumentsEtEntree(),
+        CasSansFichier{"ArgumentsEtEntreeNeChangentRien",
+                       rienAPreparer,
+                       {.arguments = argumentsQuelconques, .texteEntree = "1\n"},
                        erreurOuverture},
         // Un dossier s'ouvre en lecture, mais la lecture échoue : ce n'est pas une liste vide.
         CasSansFichier{"DossierALaPlaceDuFichier", dossierALaPlaceDuFichier, {}, erreurLecture}),

@@ -1,24 +1,29 @@
 #include "lancement.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #ifndef BOUTIQUE_PROGRAMME
 #error "BOUTIQUE_PROGRAMME doit donner le chemin du programme construit"
 #endif
 
 namespace fs = std::filesystem;
+using horloge = std::chrono::steady_clock;
 
 namespace boutique_test {
 
@@ -51,14 +56,173 @@ void ecrireFichier(const fs::path &chemin, std::string_view contenu)
     }
 }
 
-// Dans le fils, entre fork et exec : seuls des appels système simples.
-void rediriger(int descripteur, const char *chemin, int mode)
-{
-    const int ouvert = ::open(chemin, mode, 0600);
-    if (ouvert < 0 || ::dup2(ouvert, descripteur) < 0) {
-        ::_exit(126);
+// Un descripteur de fichier, fermé à la destruction.
+class Descripteur {
+  public:
+    Descripteur() = default;
+    // Le déplace au-dessus de 2 et le ferme à l'exec : le fils pourra le poser sur 0, 1 ou 2
+    // sans en écraser un autre, même si le processus de test a lui-même un flux standard fermé.
+    explicit Descripteur(int descripteur, const char *quoi)
+    {
+        if (descripteur < 0) {
+            echouer(quoi);
+        }
+        numero_ = ::fcntl(descripteur, F_DUPFD_CLOEXEC, 3);
+        ::close(descripteur);
+        if (numero_ < 0) {
+            echouer("fcntl");
+        }
     }
-    ::close(ouvert);
+    ~Descripteur() { fermer(); }
+    Descripteur(Descripteur &&autre) noexcept : numero_(std::exchange(autre.numero_, -1)) {}
+    Descripteur &operator=(Descripteur &&autre) noexcept
+    {
+        if (this != &autre) {
+            fermer();
+            numero_ = std::exchange(autre.numero_, -1);
+        }
+        return *this;
+    }
+
+    int numero() const { return numero_; }
+    bool ouvert() const { return numero_ >= 0; }
+    void fermer()
+    {
+        if (numero_ >= 0) {
+            ::close(numero_);
+            numero_ = -1;
+        }
+    }
+
+  private:
+    int numero_ = -1;
+};
+
+Descripteur ouvrir(const fs::path &chemin, int mode)
+{
+    return Descripteur(::open(chemin.c_str(), mode, 0600), chemin.c_str());
+}
+
+Descripteur dupliquer(const Descripteur &descripteur)
+{
+    return Descripteur(::dup(descripteur.numero()), "dup");
+}
+
+struct Tube {
+    Descripteur lecteur;
+    Descripteur ecrivain;
+};
+
+Tube ouvrirTube()
+{
+    std::array<int, 2> bouts{-1, -1};
+    if (::pipe(bouts.data()) != 0) {
+        echouer("pipe");
+    }
+    return {Descripteur(bouts[0], "pipe"), Descripteur(bouts[1], "pipe")};
+}
+
+struct Terminal {
+    Descripteur maitre;  // lu par le test
+    Descripteur esclave; // donné au programme
+};
+
+// Un pseudo-terminal dont la sortie n'est pas traitée : un LF y reste un LF, sans CR ajouté.
+Terminal ouvrirTerminal()
+{
+    Descripteur maitre(::posix_openpt(O_RDWR | O_NOCTTY), "posix_openpt");
+    if (::grantpt(maitre.numero()) != 0 || ::unlockpt(maitre.numero()) != 0) {
+        echouer("grantpt");
+    }
+    const char *nom = ::ptsname(maitre.numero());
+    if (nom == nullptr) {
+        echouer("ptsname");
+    }
+    Descripteur esclave(::open(nom, O_RDWR | O_NOCTTY), nom);
+    termios reglages{};
+    if (::tcgetattr(esclave.numero(), &reglages) != 0) {
+        echouer("tcgetattr");
+    }
+    reglages.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    if (::tcsetattr(esclave.numero(), TCSANOW, &reglages) != 0) {
+        echouer("tcsetattr");
+    }
+    if (::fcntl(maitre.numero(), F_SETFL, O_NONBLOCK) != 0) {
+        echouer("fcntl");
+    }
+    return {std::move(maitre), std::move(esclave)};
+}
+
+// Ce que le fils reçoit sur 0, 1 et 2 (un descripteur fermé s'il n'y a rien), et les bouts que
+// le test garde pour lui.
+struct Branchements {
+    Descripteur entree;
+    Descripteur sortie;
+    Descripteur erreur;
+    Terminal terminal;
+    Descripteur ecrivainEntree; // Entree::TubeOuvert : gardé ouvert jusqu'à la fin du programme
+    Descripteur lecteurSortie;  // Sortie::TubeRompu : lu un peu, puis fermé
+};
+
+struct Chemins {
+    fs::path entree;
+    fs::path sortie;
+    fs::path erreur;
+};
+
+Branchements brancher(const Lancement &lancement, const Chemins &chemins)
+{
+    Branchements branchements;
+    if (lancement.entree == Entree::Terminal || lancement.sortie == Sortie::Terminal) {
+        branchements.terminal = ouvrirTerminal();
+    }
+
+    switch (lancement.entree) {
+    case Entree::Fichier:
+        ecrireFichier(chemins.entree, lancement.texteEntree);
+        branchements.entree = ouvrir(chemins.entree, O_RDONLY);
+        break;
+    case Entree::Fermee:
+        break;
+    case Entree::Terminal:
+        branchements.entree = dupliquer(branchements.terminal.esclave);
+        break;
+    case Entree::TubeOuvert: {
+        Tube tube = ouvrirTube();
+        branchements.entree = std::move(tube.lecteur);
+        branchements.ecrivainEntree = std::move(tube.ecrivain);
+        break;
+    }
+    }
+
+    switch (lancement.sortie) {
+    case Sortie::Capturee:
+    case Sortie::FichierLimite:
+        branchements.sortie = ouvrir(chemins.sortie, O_WRONLY | O_CREAT | O_TRUNC);
+        break;
+    case Sortie::Terminal:
+        branchements.sortie = dupliquer(branchements.terminal.esclave);
+        break;
+    case Sortie::Pleine:
+        branchements.sortie = ouvrir("/dev/full", O_WRONLY);
+        break;
+    case Sortie::Fermee:
+        break;
+    case Sortie::TubeSansLecteur:
+        // Le lecteur est fermé avant même que le programme démarre.
+        branchements.sortie = std::move(ouvrirTube().ecrivain);
+        break;
+    case Sortie::TubeRompu: {
+        Tube tube = ouvrirTube();
+        branchements.sortie = std::move(tube.ecrivain);
+        branchements.lecteurSortie = std::move(tube.lecteur);
+        break;
+    }
+    }
+
+    branchements.erreur = ouvrir(chemins.erreur, O_WRONLY | O_CREAT | O_TRUNC);
+    branchements.terminal.esclave.fermer();
+    return branchements;
 }
 
 // Le programme à lancer, et la ligne de commande qui le lance.
@@ -83,48 +247,118 @@ std::vector<std::string> ligneDeCommande(const Bac &bac, const Lancement &lancem
     return ligne;
 }
 
-// Lit quelques octets du tube puis ferme le bout lecteur, comme un « head -c ».
-void lirePuisFermer(int lecteur)
+// Dans le fils, entre fork et exec : seuls des appels système simples.
+void poser(const Descripteur &descripteur, int cible)
 {
-    char tampon[16];
+    if (!descripteur.ouvert()) {
+        ::close(cible);
+    } else if (::dup2(descripteur.numero(), cible) < 0) {
+        ::_exit(126);
+    }
+}
+
+[[noreturn]] void executer(const Branchements &branchements, Sortie sortie,
+                           const std::string &travail, const std::vector<char *> &argv)
+{
+    if (::chdir(travail.c_str()) != 0) {
+        ::_exit(126);
+    }
+    poser(branchements.entree, 0);
+    poser(branchements.sortie, 1);
+    poser(branchements.erreur, 2);
+    // Comme depuis un terminal : un tube fermé tue le programme, sauf là où on l'ignore exprès,
+    // comme le font les gestionnaires de services.
+    ::signal(SIGPIPE, sortie == Sortie::TubeSansLecteur ? SIG_IGN : SIG_DFL);
+    if (sortie == Sortie::FichierLimite) {
+        const rlimit limite{limiteDeTaille, limiteDeTaille};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) {
+            ::_exit(126);
+        }
+        // Sans quoi le dépassement tue le programme au lieu de faire échouer l'écriture (EFBIG).
+        ::signal(SIGXFSZ, SIG_IGN);
+    }
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+}
+
+// Lit quelques octets du tube puis ferme le bout lecteur, comme un « head -c ».
+void lirePuisFermer(Descripteur &lecteur)
+{
+    std::array<char, 16> tampon{};
     std::size_t lus = 0;
-    while (lus < sizeof tampon) {
-        const ssize_t n = ::read(lecteur, tampon, sizeof tampon - lus);
+    while (lus < tampon.size()) {
+        const ssize_t n = ::read(lecteur.numero(), tampon.data(), tampon.size() - lus);
         if (n <= 0) {
             break;
         }
         lus += static_cast<std::size_t>(n);
     }
-    ::close(lecteur);
+    lecteur.fermer();
 }
 
-Execution attendre(pid_t fils)
+// Ajoute à recu ce que le terminal a reçu, jusqu'à attendreMs sans rien de nouveau.
+void lireTerminal(const Descripteur &maitre, std::string &recu, int attendreMs)
 {
-    using horloge = std::chrono::steady_clock;
-    const auto limite = horloge::now() + std::chrono::seconds(delaiSecondes);
+    if (!maitre.ouvert()) {
+        return;
+    }
+    std::array<char, 4096> tampon{};
+    for (;;) {
+        pollfd attente{maitre.numero(), POLLIN, 0};
+        if (::poll(&attente, 1, attendreMs) <= 0) {
+            return;
+        }
+        // Après la fin du programme, read rend 0 ou EIO une fois tout lu.
+        const ssize_t n = ::read(maitre.numero(), tampon.data(), tampon.size());
+        if (n <= 0) {
+            return;
+        }
+        recu.append(tampon.data(), static_cast<std::size_t>(n));
+    }
+}
+
+long enKio(long maxrss)
+{
+#ifdef __APPLE__
+    return maxrss / 1024; // en octets sur macOS, en Kio ailleurs
+#else
+    return maxrss;
+#endif
+}
+
+// Attend la fin du fils en vidant le terminal au fur et à mesure : sur macOS, un terminal
+// plein de sortie non lue retiendrait le programme à sa fermeture.
+Execution attendre(pid_t fils, const Branchements &branchements, horloge::time_point debut)
+{
+    const auto limite = debut + std::chrono::seconds(delaiSecondes);
     Execution execution;
     int etat = 0;
+    rusage usage{};
     for (;;) {
-        const pid_t fini = ::waitpid(fils, &etat, WNOHANG);
+        const pid_t fini = ::wait4(fils, &etat, WNOHANG, &usage);
         if (fini == fils) {
             break;
         }
         if (fini < 0 && errno != EINTR) {
-            echouer("waitpid");
+            echouer("wait4");
         }
         if (horloge::now() > limite) {
             ::kill(fils, SIGKILL);
-            ::waitpid(fils, &etat, 0);
+            ::wait4(fils, &etat, 0, &usage);
             execution.delaiDepasse = true;
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        lireTerminal(branchements.terminal.maitre, execution.sortie, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    execution.duree = horloge::now() - debut;
+    lireTerminal(branchements.terminal.maitre, execution.sortie, 1000);
     if (WIFEXITED(etat)) {
         execution.statut = WEXITSTATUS(etat);
     } else if (WIFSIGNALED(etat)) {
         execution.signal = WTERMSIG(etat);
     }
+    execution.memoireMaxKio = enKio(usage.ru_maxrss);
     return execution;
 }
 
@@ -160,11 +394,8 @@ void Bac::ecrireClients(std::string_view contenu) const
 
 Execution lancer(const Bac &bac, const Lancement &lancement)
 {
-    const fs::path cheminEntree = bac.racine() / "entree";
-    const fs::path cheminSortie = bac.racine() / "sortie";
-    const fs::path cheminErreur = bac.racine() / "erreur";
-    ecrireFichier(cheminEntree, lancement.entree);
-
+    const Chemins chemins{bac.racine() / "entree", bac.racine() / "sortie",
+                          bac.racine() / "erreur"};
     const std::vector<std::string> ligne = ligneDeCommande(bac, lancement);
     std::vector<char *> argv;
     for (const std::string &mot : ligne) {
@@ -172,58 +403,34 @@ Execution lancer(const Bac &bac, const Lancement &lancement)
     }
     argv.push_back(nullptr);
     const std::string travail = bac.travail().string();
+    Branchements branchements = brancher(lancement, chemins);
 
-    int tube[2] = {-1, -1};
-    if (lancement.sortie == Sortie::Tube && ::pipe(tube) != 0) {
-        echouer("pipe");
-    }
-
+    const auto debut = horloge::now();
     const pid_t fils = ::fork();
     if (fils < 0) {
         echouer("fork");
     }
     if (fils == 0) {
-        if (::chdir(travail.c_str()) != 0) {
-            ::_exit(126);
-        }
-        if (lancement.entreeFermee) {
-            ::close(0);
-        } else {
-            rediriger(0, cheminEntree.c_str(), O_RDONLY);
-        }
-        switch (lancement.sortie) {
-        case Sortie::Capturee:
-            rediriger(1, cheminSortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
-            break;
-        case Sortie::Pleine:
-            rediriger(1, "/dev/full", O_WRONLY);
-            break;
-        case Sortie::Fermee:
-            ::close(1);
-            break;
-        case Sortie::Tube:
-            ::dup2(tube[1], 1);
-            ::close(tube[0]);
-            ::close(tube[1]);
-            break;
-        }
-        rediriger(2, cheminErreur.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
-        // Comme depuis un terminal : un tube fermé tue le programme, sauf s'il l'ignore lui-même.
-        ::signal(SIGPIPE, SIG_DFL);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+        executer(branchements, lancement.sortie, travail, argv);
     }
+    branchements.entree.fermer();
+    branchements.sortie.fermer();
+    branchements.erreur.fermer();
 
-    if (lancement.sortie == Sortie::Tube) {
-        ::close(tube[1]);
-        lirePuisFermer(tube[0]);
+    if (branchements.lecteurSortie.ouvert()) {
+        lirePuisFermer(branchements.lecteurSortie);
     }
-    Execution execution = attendre(fils);
+    Execution execution = attendre(fils, branchements, debut);
     if (lancement.sortie == Sortie::Capturee) {
-        execution.sortie = lireFichier(cheminSortie);
+        execution.sortie = lireFichier(chemins.sortie);
     }
-    execution.erreur = lireFichier(cheminErreur);
+    execution.erreur = lireFichier(chemins.erreur);
     return execution;
+}
+
+bool disponible(Sortie sortie)
+{
+    return sortie != Sortie::Pleine || fs::exists("/dev/full");
 }
 
 bool peutChangerDUtilisateur()

@@ -4,6 +4,7 @@
 // Lance le programme construit comme un processus à part, dans un dossier de travail à lui,
 // et rend ce qu'il a écrit et son statut de fin.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,33 +33,52 @@ class Bac {
     std::filesystem::path racine_;
 };
 
-enum class Sortie {
-    Capturee, // dans un fichier, relu ensuite
-    Pleine,   // /dev/full : toute écriture échoue
-    Fermee,   // descripteur 1 fermé
-    Tube,     // un tube dont le lecteur se ferme après quelques octets
+enum class Entree {
+    Fichier,    // un fichier qui contient Lancement::texteEntree
+    Fermee,     // descripteur 0 fermé
+    Terminal,   // un pseudo-terminal sur lequel personne ne tape
+    TubeOuvert, // un tube vide dont l'écrivain reste ouvert jusqu'à la fin du programme
 };
 
+enum class Sortie {
+    Capturee,        // dans un fichier, relu ensuite
+    Terminal,        // un pseudo-terminal, relu tel qu'il le reçoit (sans CR ajouté aux LF)
+    FichierLimite,   // un fichier sous RLIMIT_FSIZE, SIGXFSZ ignoré : écrire au-delà échoue
+    Pleine,          // /dev/full, là où il existe : toute écriture échoue
+    Fermee,          // descripteur 1 fermé
+    TubeSansLecteur, // un tube déjà sans lecteur, SIGPIPE ignoré : toute écriture échoue
+    TubeRompu,       // un tube dont le lecteur se ferme après quelques octets, SIGPIPE par défaut
+};
+
+// La taille permise à chaque fichier qu'écrit le programme avec Sortie::FichierLimite : moins
+// que l'écran d'accueil, assez pour le message d'erreur, que sa sortie d'erreur capturée reçoit.
+inline constexpr long limiteDeTaille = 128;
+
 struct Lancement {
-    std::vector<std::string> arguments;
-    std::string entree;        // contenu de l'entrée standard
-    bool entreeFermee = false; // descripteur 0 fermé
+    std::vector<std::string> arguments{};
+    Entree entree = Entree::Fichier;
+    std::string texteEntree{}; // avec Entree::Fichier
     Sortie sortie = Sortie::Capturee;
     bool sansPrivileges = false; // sous l'utilisateur nobody, à travers setpriv
 };
 
 struct Execution {
-    std::string sortie; // vide sauf avec Sortie::Capturee
+    std::string sortie; // avec Sortie::Capturee ou Sortie::Terminal ; vide sinon
     std::string erreur;
     int statut = -1; // statut de fin, -1 si tué par un signal
     int signal = 0;  // le signal qui l'a tué, 0 sinon
     bool delaiDepasse = false;
+    std::chrono::steady_clock::duration duree{};
+    long memoireMaxKio = 0; // mémoire résidente maximale du programme
 };
 
 // Attend la fin du programme au plus ce temps ; au-delà il est tué et delaiDepasse est mis.
 inline constexpr int delaiSecondes = 30;
 
 Execution lancer(const Bac &bac, const Lancement &lancement = {});
+
+// Faux pour Sortie::Pleine là où /dev/full n'existe pas (macOS) ; vrai pour les autres sorties.
+bool disponible(Sortie sortie);
 
 // Vrai si le processus de test peut lancer le programme sous un utilisateur sans droits.
 bool peutChangerDUtilisateur();

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 namespace boutique_test {
 namespace {
 
+using horloge = std::chrono::steady_clock;
+
 // "Client 1000, Cagnotte 10.50, Suspendu: Oui\n" et ses semblables : assez de lignes pour que
 // la sortie déborde plusieurs fois du tampon pendant la liste, pas seulement à la fin.
 std::string beaucoupDeClients(int nombre)
@@ -33,6 +36,32 @@ std::string beaucoupDeClients(int nombre)
         contenu += std::to_string(1000 + i) + " 10.5 " + std::to_string(i % 2) + "\n";
     }
     return contenu;
+}
+
+// Ouvre le tube nommé en écriture dès que le programme l'ouvre en lecture, sans bloquer si
+// jamais il ne l'ouvre pas ; -1 au bout du délai. Les écritures qui suivent bloquent.
+int ouvrirDesQueLeProgrammeLit(const fs::path &tube)
+{
+    const auto limite = horloge::now() + std::chrono::seconds(delaiSecondes);
+    int ecrivain = -1;
+    while ((ecrivain = ::open(tube.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO &&
+           horloge::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (ecrivain >= 0) {
+        ::fcntl(ecrivain, F_SETFL, 0);
+    }
+    return ecrivain;
+}
+
+fs::path creerTubeNomme(const Bac &bac)
+{
+    bac.creerDossierDonnee();
+    if (::mkfifo(bac.fichierClients().c_str(), 0644) != 0) {
+        throw fs::filesystem_error("mkfifo", bac.fichierClients(),
+                                   std::error_code(errno, std::generic_category()));
+    }
+    return bac.fichierClients();
 }
 
 TEST(Lecture, UnFichierInterditEnLectureNeSOuvrePas)
@@ -59,22 +88,13 @@ TEST(Lecture, UnFichierInterditEnLectureNeSOuvrePas)
 TEST(Lecture, UnTubeNommeEstLuCommeUnFichier)
 {
     Bac bac;
-    bac.creerDossierDonnee();
-    ASSERT_EQ(::mkfifo(bac.fichierClients().c_str(), 0644), 0);
-
-    // L'écrivain attend que le programme ouvre le tube, sans bloquer si jamais il ne l'ouvre pas.
-    std::thread ecrivain([chemin = bac.fichierClients()] {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(delaiSecondes);
-        int tube = -1;
-        while ((tube = ::open(chemin.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO &&
-               std::chrono::steady_clock::now() < limite) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        if (tube >= 0) {
+    std::thread ecrivain([tube = creerTubeNomme(bac)] {
+        const int bout = ouvrirDesQueLeProgrammeLit(tube);
+        if (bout >= 0) {
             const std::string envoi = "7 1.25 0\n8 -2 1\n";
-            const ssize_t ecrits = ::write(tube, envoi.data(), envoi.size());
+            const ssize_t ecrits = ::write(bout, envoi.data(), envoi.size());
             static_cast<void>(ecrits);
-            ::close(tube);
+            ::close(bout);
         }
     });
     const Execution execution = lancer(bac);
@@ -102,22 +122,116 @@ class SortieInutilisable : public testing::TestWithParam<CasDEcriture> {};
 // Le message et le statut 1, que l'écriture échoue à la fin ou au milieu de la liste.
 TEST_P(SortieInutilisable, EstUneErreurDEcriture)
 {
+    if (!disponible(GetParam().sortie)) {
+        GTEST_SKIP() << "pas de /dev/full ici ; FichierLimite couvre le disque plein";
+    }
     Bac bac;
     bac.ecrireClients(beaucoupDeClients(GetParam().clients));
-    Lancement lancement;
-    lancement.sortie = GetParam().sortie;
-    const Execution execution = lancer(bac, lancement);
+    const Execution execution = lancer(bac, {.sortie = GetParam().sortie});
 
+    EXPECT_EQ(execution.signal, 0);
     EXPECT_EQ(execution.erreur, erreurEcriture);
     EXPECT_EQ(execution.statut, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sorties, SortieInutilisable,
-                         testing::Values(CasDEcriture{"DisquePleinEnFin", Sortie::Pleine, 2},
-                                         CasDEcriture{"DisquePleinEnCours", Sortie::Pleine, 5000},
-                                         CasDEcriture{"SortieFermee", Sortie::Fermee, 2},
-                                         CasDEcriture{"SortieFermeeLongue", Sortie::Fermee, 5000}),
-                         nomDuCas<CasDEcriture>);
+// En fin : l'écran et deux lignes tiennent dans le tampon, l'échec ne se voit qu'au vidage final.
+// En cours : le tampon déborde bien avant la fin de la liste.
+INSTANTIATE_TEST_SUITE_P(
+    Sorties, SortieInutilisable,
+    testing::Values(CasDEcriture{"FichierTropGrandEnFin", Sortie::FichierLimite, 2},
+                    CasDEcriture{"FichierTropGrandEnCours", Sortie::FichierLimite, 5000},
+                    CasDEcriture{"SortieFermeeEnFin", Sortie::Fermee, 2},
+                    CasDEcriture{"SortieFermeeEnCours", Sortie::Fermee, 5000},
+                    CasDEcriture{"TubeSansLecteurEnFin", Sortie::TubeSansLecteur, 2},
+                    CasDEcriture{"TubeSansLecteurEnCours", Sortie::TubeSansLecteur, 5000},
+                    CasDEcriture{"DisquePleinEnFin", Sortie::Pleine, 2},
+                    CasDEcriture{"DisquePleinEnCours", Sortie::Pleine, 5000}),
+    nomDuCas<CasDEcriture>);
+
+// Le test écrit dans un tube dont le lecteur peut partir : sans SIGPIPE ignoré, c'est lui qui
+// mourrait.
+class SansSigpipe {
+  public:
+    SansSigpipe() : avant_(::signal(SIGPIPE, SIG_IGN)) {}
+    ~SansSigpipe() { ::signal(SIGPIPE, avant_); }
+    SansSigpipe(const SansSigpipe &) = delete;
+    SansSigpipe &operator=(const SansSigpipe &) = delete;
+
+  private:
+    void (*avant_)(int);
+};
+
+struct Alimentation {
+    std::size_t octetsEcrits = 0;
+    int erreur = 0; // errno de l'écriture qui a échoué, 0 si tout a été écrit
+};
+
+// Des clients sans fin, dans la limite de quelques centaines de Mio ou du délai des tests.
+Alimentation alimenterSansFin(const fs::path &tube)
+{
+    constexpr std::size_t plafond = std::size_t{256} << 20;
+    std::string bloc;
+    while (bloc.size() < 65536) {
+        bloc += "1 1 0\n";
+    }
+    const auto limite = horloge::now() + std::chrono::seconds(delaiSecondes);
+    Alimentation alimentation;
+    const int bout = ouvrirDesQueLeProgrammeLit(tube);
+    if (bout < 0) {
+        alimentation.erreur = errno;
+        return alimentation;
+    }
+    while (alimentation.octetsEcrits < plafond && horloge::now() < limite) {
+        const ssize_t ecrits = ::write(bout, bloc.data(), bloc.size());
+        if (ecrits < 0) {
+            alimentation.erreur = errno;
+            break;
+        }
+        alimentation.octetsEcrits += static_cast<std::size_t>(ecrits);
+    }
+    ::close(bout);
+    return alimentation;
+}
+
+struct CasDeSortie {
+    const char *nom;
+    Sortie sortie;
+};
+
+void PrintTo(const CasDeSortie &cas, std::ostream *flux)
+{
+    *flux << cas.nom;
+}
+
+class EchecDEcriture : public testing::TestWithParam<CasDeSortie> {};
+
+// Au premier échec d'écriture, le programme cesse de lire : il ferme le tube, que l'écrivain
+// trouve alors sans lecteur (EPIPE), et finit seul avec le message et le statut 1.
+TEST_P(EchecDEcriture, ArreteLaLectureDuFichier)
+{
+    if (!disponible(GetParam().sortie)) {
+        GTEST_SKIP() << "pas de /dev/full ici ; FichierLimite couvre le disque plein";
+    }
+    const SansSigpipe sansSigpipe;
+    Bac bac;
+    Alimentation alimentation;
+    std::thread ecrivain(
+        [&alimentation, tube = creerTubeNomme(bac)] { alimentation = alimenterSansFin(tube); });
+    const Execution execution = lancer(bac, {.sortie = GetParam().sortie});
+    ecrivain.join();
+
+    EXPECT_FALSE(execution.delaiDepasse);
+    EXPECT_EQ(execution.erreur, erreurEcriture);
+    EXPECT_EQ(execution.statut, 1);
+    EXPECT_EQ(alimentation.erreur, EPIPE) << alimentation.octetsEcrits << " octets écrits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sorties, EchecDEcriture,
+                         testing::Values(CasDeSortie{"FichierTropGrand", Sortie::FichierLimite},
+                                         CasDeSortie{"SortieFermee", Sortie::Fermee},
+                                         CasDeSortie{"TubeSansLecteur", Sortie::TubeSansLecteur},
+                                         CasDeSortie{"DisquePlein", Sortie::Pleine}),
+                         nomDuCas<CasDeSortie>);
 
 // Le lecteur s'en va après quelques octets : le programme finit vite, tué par SIGPIPE ou avec
 // le statut d'erreur d'écriture, sans jamais rester bloqué.
@@ -125,9 +239,7 @@ TEST(Ecriture, UnTubeRompuArreteLeProgramme)
 {
     Bac bac;
     bac.ecrireClients(beaucoupDeClients(20000));
-    Lancement lancement;
-    lancement.sortie = Sortie::Tube;
-    const Execution execution = lancer(bac, lancement);
+    const Execution execution = lancer(bac, {.sortie = Sortie::TubeRompu});
 
     ASSERT_FALSE(execution.delaiDepasse);
     if (execution.signal != 0) {
