@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -75,7 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Client 3, Cagnotte 0.50, Suspendu: Non\n"
                    "Client 4, Cagnotte 7.00, Suspendu: Non\n"
                    "Client 5, Cagnotte inf, Suspendu: Non\n"
-                   "Client 6, Cagnotte -inf, Suspendu: Oui\n"}),
+                   "Client 6, Cagnotte -inf, Suspendu: Oui\n"},
+        // Les autres formes de "%f" : l'hexadécimal, l'infini et nan, en majuscules ou non.
+        CasDeListe{"HexadecimalInfiniEtNan",
+                   "1 0x1.8p1 0\n2 -0X10 1\n3 inf 0\n4 -Infinity 1\n5 NaN 0\n6 nan(12) 1\n",
+                   "Client 1, Cagnotte 3.00, Suspendu: Non\n"
+                   "Client 2, Cagnotte -16.00, Suspendu: Oui\n"
+                   "Client 3, Cagnotte inf, Suspendu: Non\n"
+                   "Client 4, Cagnotte -inf, Suspendu: Oui\n"
+                   "Client 5, Cagnotte nan, Suspendu: Non\n"
+                   "Client 6, Cagnotte nan, Suspendu: Oui\n"}),
     nomDuCas<CasDeListe>);
 
 // Tout blanc sépare deux nombres ; les lignes ne comptent pas.
@@ -116,7 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                                ""},
                     // 3.7 10.5 0 se lit 3, .7, 10 ; puis .5 ne peut pas commencer un entier.
                     CasDeListe{"NumeroAvecFraction", "3.7 10.5 0\n4 4 0\n",
-                               "Client 3, Cagnotte 0.70, Suspendu: Oui\n"}),
+                               "Client 3, Cagnotte 0.70, Suspendu: Oui\n"},
+                    // Un début de nombre qui ne s'achève pas n'est pas un nombre.
+                    CasDeListe{"ExposantSansChiffre", "1 1 0\n2 1e 1\n3 3 0\n",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
+                    CasDeListe{"ExposantSigneSansChiffre", "1 1 0\n2 0x1p- 1\n3 3 0\n",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
+                    CasDeListe{"MotInacheve", "1 1 0\n2 infin 1\n3 3 0\n",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
+                    CasDeListe{"SigneSeul", "1 1 0\n- 1 1\n3 3 0\n",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"}),
     nomDuCas<CasDeListe>);
 
 // Un entier qui ne tient pas sur 32 bits signés arrête la liste comme une donnée mal formée,
@@ -135,6 +154,43 @@ INSTANTIATE_TEST_SUITE_P(
                                "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
                     CasDeListe{"DrapeauTropPetit", "1 1 0\n2 1 -2147483649\n3 3 0\n",
                                "Client 1, Cagnotte 1.00, Suspendu: Non\n"}),
+    nomDuCas<CasDeListe>);
+
+// Un nombre a au plus 4095 caractères, signe et zéros de tête compris, sans compter les blancs
+// qui le précèdent. À 4096, la liste s'arrête là, sans lire le nombre par morceaux.
+std::string zeros(std::size_t nombre)
+{
+    return std::string(nombre, '0');
+}
+
+const std::string premierClient = "1 1 0\n";
+const std::string lignePremierClient = "Client 1, Cagnotte 1.00, Suspendu: Non\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    LongueurDesNombres, Liste,
+    testing::Values(
+        CasDeListe{"NumeroDe4095Caracteres", premierClient + zeros(4093) + "42 2.5 1\n3 3 0\n",
+                   lignePremierClient + "Client 42, Cagnotte 2.50, Suspendu: Oui\n"
+                                        "Client 3, Cagnotte 3.00, Suspendu: Non\n"},
+        CasDeListe{"NumeroDe4096Caracteres", premierClient + zeros(4094) + "42 2.5 1\n3 3 0\n",
+                   lignePremierClient},
+        CasDeListe{"NumeroSigneDe4095Caracteres",
+                   premierClient + "-" + zeros(4092) + "42 2.5 1\n3 3 0\n",
+                   lignePremierClient + "Client -42, Cagnotte 2.50, Suspendu: Oui\n"
+                                        "Client 3, Cagnotte 3.00, Suspendu: Non\n"},
+        CasDeListe{"NumeroSigneDe4096Caracteres",
+                   premierClient + "-" + zeros(4093) + "42 2.5 1\n3 3 0\n", lignePremierClient},
+        CasDeListe{"CagnotteDe4095Caracteres", premierClient + "2 " + zeros(4090) + "12.50 1\n",
+                   lignePremierClient + "Client 2, Cagnotte 12.50, Suspendu: Oui\n"},
+        CasDeListe{"CagnotteDe4096Caracteres",
+                   premierClient + "2 " + zeros(4091) + "12.50 1\n3 3 0\n", lignePremierClient},
+        CasDeListe{"DrapeauDe4095Caracteres", premierClient + "2 5 " + zeros(4094) + "1\n",
+                   lignePremierClient + "Client 2, Cagnotte 5.00, Suspendu: Oui\n"},
+        CasDeListe{"DrapeauDe4096Caracteres", premierClient + "2 5 " + zeros(4095) + "1\n3 3 0\n",
+                   lignePremierClient},
+        CasDeListe{"LesBlancsNeComptentPas",
+                   premierClient + std::string(5000, ' ') + zeros(4093) + "42 2.5 1\n",
+                   lignePremierClient + "Client 42, Cagnotte 2.50, Suspendu: Oui\n"}),
     nomDuCas<CasDeListe>);
 
 } // namespace
