@@ -1,2 +1,3 @@
-message(FATAL_ERROR "GoogleTest est introuvable : installez le paquet libgtest-dev "
-                    "(apt-get install libgtest-dev), puis reconfigurez avec cmake -S . -B build.")
+message(FATAL_ERROR "GoogleTest est introuvable : installez-le (Debian : apt-get install "
+                    "libgtest-dev ; macOS : brew install googletest), puis reconfigurez avec "
+                    "cmake -S . -B build.")
