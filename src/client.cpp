@@ -12,13 +12,14 @@ void afficherDonneesClient()
         std::exit(1);
     }
 
+    Lecteur lecteur = lecteurDe(fichier);
     int numero = 0;
     float cagnotte = 0.0F;
     int suspendu = 0;
     // Une écriture qui a échoué arrête la lecture : le reste du fichier ne serait lu que pour
     // rien, et l'écrivain d'un tube nommé attendrait. main signale l'échec.
-    while (std::ferror(stdout) == 0 && lireEntier(fichier, numero) &&
-           lireMontant(fichier, cagnotte) && lireEntier(fichier, suspendu)) {
+    while (std::ferror(stdout) == 0 && lireEntier(lecteur, numero) &&
+           lireMontant(lecteur, cagnotte) && lireEntier(lecteur, suspendu)) {
         std::printf("Client %d, Cagnotte %.2f, Suspendu: %s\n", numero,
                     static_cast<double>(cagnotte), suspendu != 0 ? "Oui" : "Non");
     }

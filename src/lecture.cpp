@@ -25,70 +25,54 @@ const char *texteDe(Nombre &nombre)
     return nombre.texte.data();
 }
 
-int suivant(std::FILE *fichier)
+void avancer(Lecteur &lecteur)
 {
-    const int caractere = std::getc(fichier);
-    if (caractere != EOF) {
-        std::ungetc(caractere, fichier);
-    }
-    return caractere;
+    lecteur.suivant = std::getc(lecteur.fichier);
 }
 
-void sauterBlancs(std::FILE *fichier)
+void sauterBlancs(Lecteur &lecteur)
 {
-    int caractere = std::getc(fichier);
-    while (caractere != EOF && std::isspace(caractere) != 0) {
-        caractere = std::getc(fichier);
-    }
-    if (caractere != EOF) {
-        std::ungetc(caractere, fichier);
+    while (lecteur.suivant != EOF && std::isspace(lecteur.suivant) != 0) {
+        avancer(lecteur);
     }
 }
 
-// Prend le caractère suivant s'il convient ; sinon le laisse dans le fichier.
-template <class Critere> bool prendreSi(std::FILE *fichier, Nombre &nombre, Critere convient)
+// Prend le caractère suivant s'il convient ; sinon le laisse où il est.
+template <class Critere> bool prendreSi(Lecteur &lecteur, Nombre &nombre, Critere convient)
 {
-    if (nombre.tropLong) {
-        return false;
-    }
-    const int caractere = std::getc(fichier);
-    if (caractere == EOF) {
-        return false;
-    }
-    if (!convient(caractere)) {
-        std::ungetc(caractere, fichier);
+    if (nombre.tropLong || lecteur.suivant == EOF || !convient(lecteur.suivant)) {
         return false;
     }
     if (nombre.longueur == longueurMaximale) {
         nombre.tropLong = true;
         return false;
     }
-    nombre.texte[nombre.longueur++] = static_cast<char>(caractere);
+    nombre.texte[nombre.longueur++] = static_cast<char>(lecteur.suivant);
+    avancer(lecteur);
     return true;
 }
 
-template <class Critere>
-std::size_t prendreTous(std::FILE *fichier, Nombre &nombre, Critere convient)
+template <class Critere> std::size_t prendreTous(Lecteur &lecteur, Nombre &nombre, Critere convient)
 {
     std::size_t pris = 0;
-    while (prendreSi(fichier, nombre, convient)) {
+    while (prendreSi(lecteur, nombre, convient)) {
         ++pris;
     }
     return pris;
 }
 
-bool prendreCaractere(std::FILE *fichier, Nombre &nombre, char attendu)
+bool prendreCaractere(Lecteur &lecteur, Nombre &nombre, char attendu)
 {
-    return prendreSi(fichier, nombre,
+    return prendreSi(lecteur, nombre,
                      [attendu](int caractere) { return std::tolower(caractere) == attendu; });
 }
 
 // Prend les lettres de mot (en minuscules) tant qu'elles correspondent, sans tenir compte de la
 // casse ; rend le nombre de lettres prises.
-std::size_t prendreMot(std::FILE *fichier, Nombre &nombre, std::string_view mot)
+std::size_t prendreMot(Lecteur &lecteur, Nombre &nombre, std::string_view mot)
 {
     std::size_t pris = 0;
-    while (pris < mot.size() && prendreCaractere(fichier, nombre, mot[pris])) {
+    while (pris < mot.size() && prendreCaractere(lecteur, nombre, mot[pris])) {
         ++pris;
     }
     return pris;
@@ -116,27 +100,27 @@ bool commenceUnMot(int caractere)
 
 // "inf" ou "infinity" ; "nan", seul ou suivi de caractères alphanumériques entre parenthèses.
 // Un début de mot ("infin", "nan(x") n'est pas un nombre.
-bool prendreInfiniOuNan(std::FILE *fichier, Nombre &nombre)
+bool prendreInfiniOuNan(Lecteur &lecteur, Nombre &nombre)
 {
     constexpr std::string_view infini = "inf";
     constexpr std::string_view finDInfinity = "inity";
     constexpr std::string_view pasUnNombre = "nan";
-    if (std::tolower(suivant(fichier)) == 'i') {
-        if (prendreMot(fichier, nombre, infini) != infini.size()) {
+    if (std::tolower(lecteur.suivant) == 'i') {
+        if (prendreMot(lecteur, nombre, infini) != infini.size()) {
             return false;
         }
-        const std::size_t suite = prendreMot(fichier, nombre, finDInfinity);
+        const std::size_t suite = prendreMot(lecteur, nombre, finDInfinity);
         return suite == 0 || suite == finDInfinity.size();
     }
-    if (prendreMot(fichier, nombre, pasUnNombre) != pasUnNombre.size()) {
+    if (prendreMot(lecteur, nombre, pasUnNombre) != pasUnNombre.size()) {
         return false;
     }
-    if (!prendreCaractere(fichier, nombre, '(')) {
+    if (!prendreCaractere(lecteur, nombre, '(')) {
         return true;
     }
-    prendreTous(fichier, nombre,
+    prendreTous(lecteur, nombre,
                 [](int caractere) { return std::isalnum(caractere) != 0 || caractere == '_'; });
-    return prendreCaractere(fichier, nombre, ')');
+    return prendreCaractere(lecteur, nombre, ')');
 }
 
 struct Base {
@@ -148,31 +132,31 @@ constexpr Base hexadecimale{estChiffreHexadecimal, 'p'}; // après "0x"
 
 // Chiffres, point et chiffres, au moins un chiffre en tout, puis l'exposant s'il y en a un :
 // sa marque, un signe facultatif et au moins un chiffre décimal.
-bool prendreMantisseEtExposant(std::FILE *fichier, Nombre &nombre, const Base &base,
+bool prendreMantisseEtExposant(Lecteur &lecteur, Nombre &nombre, const Base &base,
                                std::size_t chiffresDejaPris)
 {
-    std::size_t chiffres = chiffresDejaPris + prendreTous(fichier, nombre, base.estChiffre);
-    if (prendreCaractere(fichier, nombre, '.')) {
-        chiffres += prendreTous(fichier, nombre, base.estChiffre);
+    std::size_t chiffres = chiffresDejaPris + prendreTous(lecteur, nombre, base.estChiffre);
+    if (prendreCaractere(lecteur, nombre, '.')) {
+        chiffres += prendreTous(lecteur, nombre, base.estChiffre);
     }
     if (chiffres == 0) {
         return false;
     }
-    if (!prendreCaractere(fichier, nombre, base.marqueDExposant)) {
+    if (!prendreCaractere(lecteur, nombre, base.marqueDExposant)) {
         return true;
     }
-    prendreSi(fichier, nombre, estSigne);
-    return prendreTous(fichier, nombre, estChiffre) > 0;
+    prendreSi(lecteur, nombre, estSigne);
+    return prendreTous(lecteur, nombre, estChiffre) > 0;
 }
 
 } // namespace
 
-bool lireEntier(std::FILE *fichier, int &valeur)
+bool lireEntier(Lecteur &lecteur, int &valeur)
 {
-    sauterBlancs(fichier);
+    sauterBlancs(lecteur);
     Nombre nombre;
-    prendreSi(fichier, nombre, estSigne);
-    if (prendreTous(fichier, nombre, estChiffre) == 0 || nombre.tropLong) {
+    prendreSi(lecteur, nombre, estSigne);
+    if (prendreTous(lecteur, nombre, estChiffre) == 0 || nombre.tropLong) {
         return false;
     }
     // Au-delà de 64 bits, strtoll rend LLONG_MIN ou LLONG_MAX : hors des bornes d'un int aussi.
@@ -184,21 +168,21 @@ bool lireEntier(std::FILE *fichier, int &valeur)
     return true;
 }
 
-bool lireMontant(std::FILE *fichier, float &valeur)
+bool lireMontant(Lecteur &lecteur, float &valeur)
 {
-    sauterBlancs(fichier);
+    sauterBlancs(lecteur);
     Nombre nombre;
-    prendreSi(fichier, nombre, estSigne);
+    prendreSi(lecteur, nombre, estSigne);
     bool complet = false;
-    if (commenceUnMot(suivant(fichier))) {
-        complet = prendreInfiniOuNan(fichier, nombre);
-    } else if (prendreCaractere(fichier, nombre, '0')) {
+    if (commenceUnMot(lecteur.suivant)) {
+        complet = prendreInfiniOuNan(lecteur, nombre);
+    } else if (prendreCaractere(lecteur, nombre, '0')) {
         // Le zéro est déjà un chiffre, sauf s'il ouvre "0x".
-        complet = prendreCaractere(fichier, nombre, 'x')
-                      ? prendreMantisseEtExposant(fichier, nombre, hexadecimale, 0)
-                      : prendreMantisseEtExposant(fichier, nombre, decimale, 1);
+        complet = prendreCaractere(lecteur, nombre, 'x')
+                      ? prendreMantisseEtExposant(lecteur, nombre, hexadecimale, 0)
+                      : prendreMantisseEtExposant(lecteur, nombre, decimale, 1);
     } else {
-        complet = prendreMantisseEtExposant(fichier, nombre, decimale, 0);
+        complet = prendreMantisseEtExposant(lecteur, nombre, decimale, 0);
     }
     if (!complet || nombre.tropLong) {
         return false;

@@ -12,12 +12,24 @@
 
 inline constexpr std::size_t longueurMaximale = 4095;
 
-// Faux si le fichier ne commence pas par un entier, si l'entier ne tient pas dans un int, ou s'il
-// a plus de longueurMaximale caractères.
-bool lireEntier(std::FILE *fichier, int &valeur);
+// Le fichier, et son caractère suivant, déjà lu mais pas encore pris (EOF à la fin ou sur une
+// erreur de lecture) : garder ce caractère ici évite de le rendre au fichier par ungetc.
+struct Lecteur {
+    std::FILE *fichier;
+    int suivant;
+};
 
-// Faux si le fichier ne commence pas par un nombre décimal ou hexadécimal, inf, infinity ou nan,
-// ou si ce nombre a plus de longueurMaximale caractères.
-bool lireMontant(std::FILE *fichier, float &valeur);
+inline Lecteur lecteurDe(std::FILE *fichier)
+{
+    return {fichier, std::getc(fichier)};
+}
+
+// Faux si la suite ne commence pas par un entier, si l'entier ne tient pas dans un int, ou s'il
+// a plus de longueurMaximale caractères.
+bool lireEntier(Lecteur &lecteur, int &valeur);
+
+// Faux si la suite ne commence pas par un nombre décimal ou hexadécimal, inf, infinity ou nan, ou
+// si ce nombre a plus de longueurMaximale caractères.
+bool lireMontant(Lecteur &lecteur, float &valeur);
 
 #endif
