@@ -25,11 +25,6 @@ struct CasDeLancement {
     Lancement lancement;
 };
 
-void PrintTo(const CasDeLancement &cas, std::ostream *flux)
-{
-    *flux << cas.nom;
-}
-
 class ArgumentsEtEntree : public testing::TestWithParam<CasDeLancement> {};
 
 // Aucun choix n'est attendu après le menu : même une entrée qui ne finit jamais (un terminal où
@@ -70,11 +65,6 @@ struct CasSansFichier {
     Lancement lancement;
     std::string_view message;
 };
-
-void PrintTo(const CasSansFichier &cas, std::ostream *flux)
-{
-    *flux << cas.nom;
-}
 
 class FichierInutilisable : public testing::TestWithParam<CasSansFichier> {};
 

@@ -19,11 +19,6 @@ struct CasDeListe {
     std::string liste;   // ce qui doit suivre l'écran d'accueil
 };
 
-void PrintTo(const CasDeListe &cas, std::ostream *flux)
-{
-    *flux << cas.nom;
-}
-
 class Liste : public testing::TestWithParam<CasDeListe> {};
 
 TEST_P(Liste, SuitLEcranEtFinitAvecLeStatut0)

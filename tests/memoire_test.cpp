@@ -36,11 +36,6 @@ struct CasDeSuite {
     std::string apres; // ce qui la suit
 };
 
-void PrintTo(const CasDeSuite &cas, std::ostream *flux)
-{
-    *flux << cas.nom;
-}
-
 class LongueSuiteDeChiffres : public testing::TestWithParam<CasDeSuite> {};
 
 TEST_P(LongueSuiteDeChiffres, ArreteLaListeSansQueLaMemoireGrandisse)

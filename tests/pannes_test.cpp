@@ -112,11 +112,6 @@ struct CasDEcriture {
     int clients;
 };
 
-void PrintTo(const CasDEcriture &cas, std::ostream *flux)
-{
-    *flux << cas.nom;
-}
-
 class SortieInutilisable : public testing::TestWithParam<CasDEcriture> {};
 
 // Le message et le statut 1, que l'écriture échoue à la fin ou au milieu de la liste.
@@ -197,11 +192,6 @@ struct CasDeSortie {
     const char *nom;
     Sortie sortie;
 };
-
-void PrintTo(const CasDeSortie &cas, std::ostream *flux)
-{
-    *flux << cas.nom;
-}
 
 class EchecDEcriture : public testing::TestWithParam<CasDeSortie> {};
 
