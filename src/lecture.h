@@ -6,8 +6,8 @@
 
 // Lecture des nombres du fichier des clients, caractère par caractère. Chaque nombre est pris
 // comme le prennent les conversions "%d" et "%f" de fscanf selon la norme du C : après les blancs,
-// le plus long début possible d'un nombre du genre voulu ; s'il n'est pas un nombre entier à lui
-// seul ("1e", "-"), la lecture échoue. Mais un nombre n'a jamais plus de longueurMaximale
+// le plus long début possible d'un nombre du genre voulu ; s'il n'est pas à lui seul un nombre
+// complet ("1e", "-"), la lecture échoue. Mais un nombre n'a jamais plus de longueurMaximale
 // caractères : fscanf garderait en mémoire tous ceux d'une suite de chiffres sans fin, et les
 // bibliothèques C dérivées de BSD, celle de macOS comprise, lisent par morceaux de 512 caractères
 // un entier plus long.
