@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -106,42 +108,59 @@ TEST(Lecture, UnTubeNommeEstLuCommeUnFichier)
     EXPECT_EQ(execution.statut, 0);
 }
 
-struct CasDEcriture {
+struct CasDeSortie {
     const char *nom;
     Sortie sortie;
+};
+
+// Les sorties où l'écriture échoue ; /dev/full n'existe pas partout.
+const std::array sortiesInutilisables = {
+    CasDeSortie{"FichierTropGrand", Sortie::FichierLimite},
+    CasDeSortie{"SortieFermee", Sortie::Fermee},
+    CasDeSortie{"TubeSansLecteur", Sortie::TubeSansLecteur},
+    CasDeSortie{"DisquePlein", Sortie::Pleine},
+};
+constexpr const char *sansDevFull =
+    "pas de /dev/full ici ; FichierTropGrand couvre le disque plein";
+
+struct Moment {
+    const char *nom;
     int clients;
 };
 
-class SortieInutilisable : public testing::TestWithParam<CasDEcriture> {};
+// En fin : l'écran et deux lignes tiennent dans le tampon, l'échec ne se voit qu'au vidage final.
+// En cours : le tampon déborde bien avant la fin de la liste.
+const std::array moments = {Moment{"EnFin", 2}, Moment{"EnCours", 5000}};
+
+using SortieEtMoment = std::tuple<CasDeSortie, Moment>;
+
+std::string nomDeLaSortieEtDuMoment(const testing::TestParamInfo<SortieEtMoment> &info)
+{
+    return std::string(std::get<CasDeSortie>(info.param).nom) + std::get<Moment>(info.param).nom;
+}
+
+class SortieInutilisable : public testing::TestWithParam<SortieEtMoment> {};
 
 // Le message et le statut 1, que l'écriture échoue à la fin ou au milieu de la liste.
 TEST_P(SortieInutilisable, EstUneErreurDEcriture)
 {
-    if (!disponible(GetParam().sortie)) {
-        GTEST_SKIP() << "pas de /dev/full ici ; FichierLimite couvre le disque plein";
+    const auto &[cas, moment] = GetParam();
+    if (!disponible(cas.sortie)) {
+        GTEST_SKIP() << sansDevFull;
     }
     Bac bac;
-    bac.ecrireClients(beaucoupDeClients(GetParam().clients));
-    const Execution execution = lancer(bac, {.sortie = GetParam().sortie});
+    bac.ecrireClients(beaucoupDeClients(moment.clients));
+    const Execution execution = lancer(bac, {.sortie = cas.sortie});
 
     EXPECT_EQ(execution.signal, 0);
     EXPECT_EQ(execution.erreur, erreurEcriture);
     EXPECT_EQ(execution.statut, 1);
 }
 
-// En fin : l'écran et deux lignes tiennent dans le tampon, l'échec ne se voit qu'au vidage final.
-// En cours : le tampon déborde bien avant la fin de la liste.
-INSTANTIATE_TEST_SUITE_P(
-    Sorties, SortieInutilisable,
-    testing::Values(CasDEcriture{"FichierTropGrandEnFin", Sortie::FichierLimite, 2},
-                    CasDEcriture{"FichierTropGrandEnCours", Sortie::FichierLimite, 5000},
-                    CasDEcriture{"SortieFermeeEnFin", Sortie::Fermee, 2},
-                    CasDEcriture{"SortieFermeeEnCours", Sortie::Fermee, 5000},
-                    CasDEcriture{"TubeSansLecteurEnFin", Sortie::TubeSansLecteur, 2},
-                    CasDEcriture{"TubeSansLecteurEnCours", Sortie::TubeSansLecteur, 5000},
-                    CasDEcriture{"DisquePleinEnFin", Sortie::Pleine, 2},
-                    CasDEcriture{"DisquePleinEnCours", Sortie::Pleine, 5000}),
-    nomDuCas<CasDEcriture>);
+INSTANTIATE_TEST_SUITE_P(Sorties, SortieInutilisable,
+                         testing::Combine(testing::ValuesIn(sortiesInutilisables),
+                                          testing::ValuesIn(moments)),
+                         nomDeLaSortieEtDuMoment);
 
 // Le test écrit dans un tube dont le lecteur peut partir : sans SIGPIPE ignoré, c'est lui qui
 // mourrait.
@@ -188,11 +207,6 @@ Alimentation alimenterSansFin(const fs::path &tube)
     return alimentation;
 }
 
-struct CasDeSortie {
-    const char *nom;
-    Sortie sortie;
-};
-
 class EchecDEcriture : public testing::TestWithParam<CasDeSortie> {};
 
 // Au premier échec d'écriture, le programme cesse de lire : il ferme le tube, que l'écrivain
@@ -200,7 +214,7 @@ class EchecDEcriture : public testing::TestWithParam<CasDeSortie> {};
 TEST_P(EchecDEcriture, ArreteLaLectureDuFichier)
 {
     if (!disponible(GetParam().sortie)) {
-        GTEST_SKIP() << "pas de /dev/full ici ; FichierLimite couvre le disque plein";
+        GTEST_SKIP() << sansDevFull;
     }
     const SansSigpipe sansSigpipe;
     Bac bac;
@@ -216,11 +230,7 @@ TEST_P(EchecDEcriture, ArreteLaLectureDuFichier)
     EXPECT_EQ(alimentation.erreur, EPIPE) << alimentation.octetsEcrits << " octets écrits";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sorties, EchecDEcriture,
-                         testing::Values(CasDeSortie{"FichierTropGrand", Sortie::FichierLimite},
-                                         CasDeSortie{"SortieFermee", Sortie::Fermee},
-                                         CasDeSortie{"TubeSansLecteur", Sortie::TubeSansLecteur},
-                                         CasDeSortie{"DisquePlein", Sortie::Pleine}),
+INSTANTIATE_TEST_SUITE_P(Sorties, EchecDEcriture, testing::ValuesIn(sortiesInutilisables),
                          nomDuCas<CasDeSortie>);
 
 // Le lecteur s'en va après quelques octets : le programme finit vite, tué par SIGPIPE ou avec
