@@ -35,52 +35,26 @@ TEST_P(Liste, SuitLEcranEtFinitAvecLeStatut0)
 // Une ligne par enregistrement, dans l'ordre du fichier.
 INSTANTIATE_TEST_SUITE_P(
     Lignes, Liste,
-    testing::Values(
-        CasDeListe{"SansCentimes", "1 12.5 0\n2 3 1\n",
-                   "Client 1, Cagnotte 12.50, Suspendu: Non\n"
-                   "Client 2, Cagnotte 3.00, Suspendu: Oui\n"},
-        CasDeListe{"OrdreDuFichierSansTri", "30 1 0\n10 2 1\n20 3 0\n",
-                   "Client 30, Cagnotte 1.00, Suspendu: Non\n"
-                   "Client 10, Cagnotte 2.00, Suspendu: Oui\n"
-                   "Client 20, Cagnotte 3.00, Suspendu: Non\n"},
-        CasDeListe{"TouteValeurNonNulleSuspend", "1 0 -1\n2 0 2\n3 0 -0\n4 0 +0\n",
-                   "Client 1, Cagnotte 0.00, Suspendu: Oui\n"
-                   "Client 2, Cagnotte 0.00, Suspendu: Oui\n"
-                   "Client 3, Cagnotte 0.00, Suspendu: Non\n"
-                   "Client 4, Cagnotte 0.00, Suspendu: Non\n"},
-        CasDeListe{"SignesEtZerosDeTete", "-4 -3.5 0\n+007 +0012.25 1\n-0 -0.001 0\n",
-                   "Client -4, Cagnotte -3.50, Suspendu: Non\n"
-                   "Client 7, Cagnotte 12.25, Suspendu: Oui\n"
-                   "Client 0, Cagnotte -0.00, Suspendu: Non\n"},
-        CasDeListe{"BornesDesEntiers", "2147483647 1 -2147483648\n-2147483648 1 2147483647\n",
-                   "Client 2147483647, Cagnotte 1.00, Suspendu: Oui\n"
-                   "Client -2147483648, Cagnotte 1.00, Suspendu: Oui\n"},
-        // La cagnotte est un float : l'arrondi à deux décimales part de la valeur qu'il garde.
-        // 0.045 y vaut 0.04500000178..., 0.055 y vaut 0.05499999970..., 0.125 y est exact (la
-        // demie va au chiffre pair), 16777217 n'y tient pas et devient 16777216.
-        CasDeListe{"ArrondiDepuisLaSimplePrecision",
-                   "1 0.045 0\n2 0.055 0\n3 0.125 0\n4 16777217 0\n5 123456789 0\n",
-                   "Client 1, Cagnotte 0.05, Suspendu: Non\n"
-                   "Client 2, Cagnotte 0.05, Suspendu: Non\n"
-                   "Client 3, Cagnotte 0.12, Suspendu: Non\n"
-                   "Client 4, Cagnotte 16777216.00, Suspendu: Non\n"
-                   "Client 5, Cagnotte 123456792.00, Suspendu: Non\n"},
-        CasDeListe{"Exposants", "1 1.5e2 0\n2 25E-2 0\n3 .5 0\n4 7. 0\n5 1e39 0\n6 -1e39 1\n",
-                   "Client 1, Cagnotte 150.00, Suspendu: Non\n"
-                   "Client 2, Cagnotte 0.25, Suspendu: Non\n"
-                   "Client 3, Cagnotte 0.50, Suspendu: Non\n"
-                   "Client 4, Cagnotte 7.00, Suspendu: Non\n"
-                   "Client 5, Cagnotte inf, Suspendu: Non\n"
-                   "Client 6, Cagnotte -inf, Suspendu: Oui\n"},
-        // Les autres formes de "%f" : l'hexadécimal, l'infini et nan, en majuscules ou non.
-        CasDeListe{"HexadecimalInfiniEtNan",
-                   "1 0x1.8p1 0\n2 -0X10 1\n3 inf 0\n4 -Infinity 1\n5 NaN 0\n6 nan(12) 1\n",
-                   "Client 1, Cagnotte 3.00, Suspendu: Non\n"
-                   "Client 2, Cagnotte -16.00, Suspendu: Oui\n"
-                   "Client 3, Cagnotte inf, Suspendu: Non\n"
-                   "Client 4, Cagnotte -inf, Suspendu: Oui\n"
-                   "Client 5, Cagnotte nan, Suspendu: Non\n"
-                   "Client 6, Cagnotte nan, Suspendu: Oui\n"}),
+    testing::Values(CasDeListe{"SansCentimes", "1 12.5 0\n2 3 1\n",
+                               "Client 1, Cagnotte 12.50, Suspendu: Non\n"
+                               "Client 2, Cagnotte 3.00, Suspendu: Oui\n"},
+                    CasDeListe{"OrdreDuFichierSansTri", "30 1 0\n10 2 1\n20 3 0\n",
+                               "Client 30, Cagnotte 1.00, Suspendu: Non\n"
+                               "Client 10, Cagnotte 2.00, Suspendu: Oui\n"
+                               "Client 20, Cagnotte 3.00, Suspendu: Non\n"},
+                    CasDeListe{"TouteValeurNonNulleSuspend", "1 0 -1\n2 0 2\n3 0 -0\n4 0 +0\n",
+                               "Client 1, Cagnotte 0.00, Suspendu: Oui\n"
+                               "Client 2, Cagnotte 0.00, Suspendu: Oui\n"
+                               "Client 3, Cagnotte 0.00, Suspendu: Non\n"
+                               "Client 4, Cagnotte 0.00, Suspendu: Non\n"},
+                    CasDeListe{"SignesEtZerosDeTete", "-4 -3.5 0\n+007 +0012.25 1\n-0 -0.001 0\n",
+                               "Client -4, Cagnotte -3.50, Suspendu: Non\n"
+                               "Client 7, Cagnotte 12.25, Suspendu: Oui\n"
+                               "Client 0, Cagnotte -0.00, Suspendu: Non\n"},
+                    CasDeListe{"BornesDesEntiers",
+                               "2147483647 1 -2147483648\n-2147483648 1 2147483647\n",
+                               "Client 2147483647, Cagnotte 1.00, Suspendu: Oui\n"
+                               "Client -2147483648, Cagnotte 1.00, Suspendu: Oui\n"}),
     nomDuCas<CasDeListe>);
 
 // Tout blanc sépare deux nombres ; les lignes ne comptent pas.
@@ -98,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "Client 1, Cagnotte 2.50, Suspendu: Non\n"
                                "Client 2, Cagnotte 1.00, Suspendu: Oui\n"},
                     CasDeListe{"TabulationsEtBlancsEnTete", "\n\n\t 1\t\t2.5 \t0   \n\n",
-                               "Client 1, Cagnotte 2.50, Suspendu: Non\n"}),
+                               "Client 1, Cagnotte 2.50, Suspendu: Non\n"},
+                    // Les blancs de isspace : les tabulations verticales et sauts de page aussi.
+                    CasDeListe{"TabulationVerticaleEtSautDePage", "1\v2.5\f0\v\f2 1 1",
+                               "Client 1, Cagnotte 2.50, Suspendu: Non\n"
+                               "Client 2, Cagnotte 1.00, Suspendu: Oui\n"}),
     nomDuCas<CasDeListe>);
 
 // La liste s'arrête sans bruit au premier enregistrement qui ne se lit pas entièrement ; les
@@ -118,19 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasDeListe{"MarqueDOrdreDesOctets",
                                "\xEF\xBB\xBF"
                                "1 1 0\n2 2 0\n",
-                               ""},
-                    // 3.7 10.5 0 se lit 3, .7, 10 ; puis .5 ne peut pas commencer un entier.
-                    CasDeListe{"NumeroAvecFraction", "3.7 10.5 0\n4 4 0\n",
-                               "Client 3, Cagnotte 0.70, Suspendu: Oui\n"},
-                    // Un début de nombre qui ne s'achève pas n'est pas un nombre.
-                    CasDeListe{"ExposantSansChiffre", "1 1 0\n2 1e 1\n3 3 0\n",
-                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
-                    CasDeListe{"ExposantSigneSansChiffre", "1 1 0\n2 0x1p- 1\n3 3 0\n",
-                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
-                    CasDeListe{"MotInacheve", "1 1 0\n2 infin 1\n3 3 0\n",
-                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
-                    CasDeListe{"SigneSeul", "1 1 0\n- 1 1\n3 3 0\n",
-                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"}),
+                               ""}),
     nomDuCas<CasDeListe>);
 
 // Un entier qui ne tient pas sur 32 bits signés arrête la liste comme une donnée mal formée,
@@ -151,15 +117,183 @@ INSTANTIATE_TEST_SUITE_P(
                                "Client 1, Cagnotte 1.00, Suspendu: Non\n"}),
     nomDuCas<CasDeListe>);
 
+const std::string premierClient = "1 1 0\n";
+const std::string lignePremierClient = "Client 1, Cagnotte 1.00, Suspendu: Non\n";
+
+// Un entier : un signe facultatif, puis au moins un chiffre décimal, et rien d'autre. Un point,
+// un exposant ou un "0x" finit l'entier : la suite se lit comme le nombre suivant.
+INSTANTIATE_TEST_SUITE_P(
+    FormesDesEntiers, Liste,
+    testing::Values(
+        CasDeListe{"SigneSeul", premierClient + "- 1 1\n3 3 0\n", lignePremierClient},
+        CasDeListe{"SigneSeulAuDrapeau", premierClient + "2 2 + 1\n3 3 0\n", lignePremierClient},
+        CasDeListe{"DeuxSignes", premierClient + "--2 2 1\n3 3 0\n", lignePremierClient},
+        CasDeListe{"ZerosDeTete", "0000000042 1 -000\n+0 2 00001\n",
+                   "Client 42, Cagnotte 1.00, Suspendu: Non\n"
+                   "Client 0, Cagnotte 2.00, Suspendu: Oui\n"},
+        // 3.7 10.5 0 se lit 3, .7, 10 ; puis .5 ne peut pas commencer un entier.
+        CasDeListe{"NumeroAvecFraction", "3.7 10.5 0\n4 4 0\n",
+                   "Client 3, Cagnotte 0.70, Suspendu: Oui\n"},
+        // Le drapeau 3.5 se lit 3 ; puis .5 ne peut pas commencer un numéro.
+        CasDeListe{"DrapeauAvecFraction", "1 2 3.5\n4 4 0\n",
+                   "Client 1, Cagnotte 2.00, Suspendu: Oui\n"},
+        // Le numéro 2e1 se lit 2 ; puis e1 ne peut pas commencer une cagnotte.
+        CasDeListe{"NumeroAvecExposant", premierClient + "2e1 5 0\n3 3 0\n", lignePremierClient},
+        // Le drapeau 0x1 se lit 0 ; puis x1 ne peut pas commencer un numéro.
+        CasDeListe{"DrapeauHexadecimal", "1 2 0x1\n4 4 0\n",
+                   "Client 1, Cagnotte 2.00, Suspendu: Non\n"},
+        CasDeListe{"NumeroHexadecimal", premierClient + "0x1A 5 1\n3 3 0\n", lignePremierClient}),
+    nomDuCas<CasDeListe>);
+
+// Une cagnotte seule, entre deux clients bien formés : si elle se lit, sa ligne suit celle du
+// premier et la liste continue ; sinon la liste s'arrête après le premier.
+struct CasDeCagnotte {
+    const char *nom;
+    const char *texte;    // la cagnotte du client 2, telle que dans le fichier
+    const char *affichee; // ce que la liste en écrit ; nullptr si ce n'est pas un nombre
+};
+
+class Cagnotte : public testing::TestWithParam<CasDeCagnotte> {};
+
+TEST_P(Cagnotte, SeLitSelonSaForme)
+{
+    const CasDeCagnotte &cas = GetParam();
+    Bac bac;
+    bac.ecrireClients(premierClient + "2 " + cas.texte + " 1\n3 3 0\n");
+    const Execution execution = lancer(bac);
+
+    std::string liste = lignePremierClient;
+    if (cas.affichee != nullptr) {
+        liste += std::string("Client 2, Cagnotte ") + cas.affichee + ", Suspendu: Oui\n" +
+                 "Client 3, Cagnotte 3.00, Suspendu: Non\n";
+    }
+    EXPECT_EQ(execution.sortie, ecranAttendu + liste);
+    EXPECT_EQ(execution.erreur, "");
+    EXPECT_EQ(execution.statut, 0);
+}
+
+// Décimale : des chiffres, avec ou sans point, au moins un chiffre en tout ; puis un exposant
+// facultatif : e ou E, un signe facultatif et au moins un chiffre.
+INSTANTIATE_TEST_SUITE_P(FormeDecimale, Cagnotte,
+                         testing::Values(CasDeCagnotte{"SansPoint", "42", "42.00"},
+                                         CasDeCagnotte{"RienAvantLePoint", ".5", "0.50"},
+                                         CasDeCagnotte{"RienApresLePoint", "5.", "5.00"},
+                                         CasDeCagnotte{"SigneEtRienAvantLePoint", "-.5", "-0.50"},
+                                         CasDeCagnotte{"SignePlus", "+5.", "5.00"},
+                                         CasDeCagnotte{"PointSeul", ".", nullptr},
+                                         CasDeCagnotte{"SigneEtPointSeuls", "-.", nullptr},
+                                         CasDeCagnotte{"DeuxPoints", "1.2.3", nullptr},
+                                         CasDeCagnotte{"Exposant", "1.5e2", "150.00"},
+                                         CasDeCagnotte{"ExposantNegatif", "25E-2", "0.25"},
+                                         CasDeCagnotte{"ExposantSigne", "1e+2", "100.00"},
+                                         CasDeCagnotte{"ExposantApresUnPointSeul", "5.e-1", "0.50"},
+                                         CasDeCagnotte{"ExposantDeZerosDeTete", ".5e0001", "5.00"},
+                                         CasDeCagnotte{"ExposantSansChiffre", "1e", nullptr},
+                                         CasDeCagnotte{"ExposantSigneSansChiffre", "1e+", nullptr},
+                                         CasDeCagnotte{"ExposantMoinsSansChiffre", "1E-", nullptr},
+                                         CasDeCagnotte{"ExposantSansMantisse", "e5", nullptr},
+                                         CasDeCagnotte{"ExposantApresUnPointSansChiffre", ".e1",
+                                                       nullptr},
+                                         CasDeCagnotte{"ExposantHexadecimal", "1p3", nullptr},
+                                         CasDeCagnotte{"TropGrandPourUnFloat", "1e39", "inf"},
+                                         CasDeCagnotte{"TropGrandEtNegatif", "-1e39", "-inf"},
+                                         CasDeCagnotte{"TropPetitPourUnFloat", "1e-50", "0.00"},
+                                         CasDeCagnotte{"TropPetitEtNegatif", "-1e-50", "-0.00"}),
+                         nomDuCas<CasDeCagnotte>);
+
+// Hexadécimale : 0x ou 0X, au moins un chiffre hexadécimal, un point facultatif, puis un
+// exposant facultatif marqué p ou P, en puissance de 2 ; e y est un chiffre.
+INSTANTIATE_TEST_SUITE_P(
+    FormeHexadecimale, Cagnotte,
+    testing::Values(CasDeCagnotte{"AvecPointEtExposant", "0x1.8p1", "3.00"},
+                    CasDeCagnotte{"MajusculesEtSigne", "-0X10", "-16.00"},
+                    CasDeCagnotte{"EEstUnChiffre", "0x1e", "30.00"},
+                    CasDeCagnotte{"RienAvantLePoint", "0x.8", "0.50"},
+                    CasDeCagnotte{"RienApresLePoint", "0x8.", "8.00"},
+                    CasDeCagnotte{"ChiffresMajusculesEtExposantNegatif", "0xAp-2", "2.50"},
+                    CasDeCagnotte{"ExposantMajusculeSigne", "0X1P+3", "8.00"},
+                    CasDeCagnotte{"CasseMelee", "0xa.Bp0", "10.69"},
+                    CasDeCagnotte{"SansChiffre", "0x", nullptr},
+                    CasDeCagnotte{"PointSansChiffre", "0x.", nullptr},
+                    CasDeCagnotte{"ExposantSansMantisse", "0xp1", nullptr},
+                    CasDeCagnotte{"ExposantSansChiffre", "0x1p", nullptr},
+                    CasDeCagnotte{"ExposantSigneSansChiffre", "0x1p-", nullptr},
+                    CasDeCagnotte{"ExposantEnHexadecimal", "0x1pa", nullptr},
+                    CasDeCagnotte{"ChiffreHorsBase", "0xg", nullptr}),
+    nomDuCas<CasDeCagnotte>);
+
+// inf et infinity, mais aucun début inachevé de l'un ou de l'autre ; nan, et nan(étiquette),
+// l'étiquette faite de lettres, de chiffres et de soulignés, et fermée.
+INSTANTIATE_TEST_SUITE_P(
+    InfiniEtNan, Cagnotte,
+    testing::Values(
+        CasDeCagnotte{"Inf", "inf", "inf"}, CasDeCagnotte{"Infinity", "infinity", "inf"},
+        CasDeCagnotte{"InfNegatif", "-inf", "-inf"},
+        CasDeCagnotte{"InfinitySigne", "+infinity", "inf"}, CasDeCagnotte{"I", "i", nullptr},
+        CasDeCagnotte{"In", "in", nullptr}, CasDeCagnotte{"Infi", "infi", nullptr},
+        CasDeCagnotte{"Infin", "infin", nullptr}, CasDeCagnotte{"Infini", "infini", nullptr},
+        CasDeCagnotte{"Infinit", "infinit", nullptr}, CasDeCagnotte{"Nan", "nan", "nan"},
+        CasDeCagnotte{"NanEtiquetteVide", "nan()", "nan"},
+        CasDeCagnotte{"NanEtiquette", "nan(a_Z9)", "nan"}, CasDeCagnotte{"N", "n", nullptr},
+        CasDeCagnotte{"Na", "na", nullptr}, CasDeCagnotte{"NanParentheseOuverte", "nan(", nullptr},
+        CasDeCagnotte{"NanEtiquetteNonFermee", "nan(12", nullptr},
+        CasDeCagnotte{"NanEtiquetteAvecUnTiret", "nan(1-2)", nullptr},
+        CasDeCagnotte{"NanEtiquetteAvecUnBlanc", "nan(1 2)", nullptr}),
+    nomDuCas<CasDeCagnotte>);
+
+// Les lettres d'un nombre se lisent en majuscules comme en minuscules.
+INSTANTIATE_TEST_SUITE_P(Casse, Cagnotte,
+                         testing::Values(CasDeCagnotte{"InfMajuscules", "INF", "inf"},
+                                         CasDeCagnotte{"InfinityCasseMelee", "-iNfInItY", "-inf"},
+                                         CasDeCagnotte{"NanMajuscules", "NAN", "nan"},
+                                         CasDeCagnotte{"NanEtiquetteCasseMelee", "nAn(AbC)", "nan"},
+                                         CasDeCagnotte{"HexadecimalMajuscules", "0X1P1", "2.00"},
+                                         CasDeCagnotte{"ExposantMajuscule", "1E2", "100.00"}),
+                         nomDuCas<CasDeCagnotte>);
+
+// La cagnotte est le float le plus proche du texte, en un seul arrondi ; puis l'affichage
+// l'arrondit au centime le plus proche de sa valeur exacte, la demie au chiffre pair. Les valeurs
+// attendues se déduisent de l'écart entre deux floats voisins : 1 de 2^23 à 2^24, 2 de 2^24 à
+// 2^25, 8192 vers 10^11, 2^104 en haut de l'échelle (le plus grand float vaut (2^24 - 1) * 2^104).
+INSTANTIATE_TEST_SUITE_P(
+    Arrondi, Cagnotte,
+    testing::Values(
+        // 0.045 y vaut 0.04500000178..., 0.055 y vaut 0.05499999970..., 1.005 y vaut
+        // 1.00499999523... : l'arrondi au centime part de la valeur du float, pas du texte.
+        CasDeCagnotte{"Float045AuDessusDuTexte", "0.045", "0.05"},
+        CasDeCagnotte{"Float055AuDessousDuTexte", "0.055", "0.05"},
+        CasDeCagnotte{"Float1005AuDessousDuTexte", "1.005", "1.00"},
+        // Demies exactes en binaire : au chiffre pair.
+        CasDeCagnotte{"DemieVersLeBas", "0.125", "0.12"},
+        CasDeCagnotte{"DemieVersLeHaut", "2.375", "2.38"},
+        CasDeCagnotte{"DemieNegative", "-0.625", "-0.62"},
+        // Entre 16777216 et 16777218, 16777217 est le milieu : au pair, 16777216 (2^24) ;
+        // entre 16777218 et 16777220, 16777219 va à 16777220. Un rien de part et d'autre du
+        // milieu décide.
+        CasDeCagnotte{"MilieuVersLePairDessous", "16777217", "16777216.00"},
+        CasDeCagnotte{"MilieuVersLePairDessus", "16777219", "16777220.00"},
+        CasDeCagnotte{"UnRienAuDessusDuMilieu", "16777217.000001", "16777218.00"},
+        CasDeCagnotte{"UnRienAuDessousDuMilieu", "16777216.999999", "16777216.00"},
+        // Lu d'abord en double, il vaudrait 16777217 tout juste, puis irait au pair 16777216.
+        CasDeCagnotte{"UnSeulArrondi", "16777217.0000000001", "16777218.00"},
+        CasDeCagnotte{"GrandNombreEntier", "123456789", "123456792.00"},
+        CasDeCagnotte{"PuissanceDeDix", "1e11", "99999997952.00"},
+        CasDeCagnotte{"PlusGrandFloat", "3.4028235e38",
+                      "340282346638528859811704183484516925440.00"},
+        // Le milieu entre le plus grand float et 2^128 déborde ; un de moins, non.
+        CasDeCagnotte{"JusteSousLeDebordement", "340282356779733661637539395458142568447",
+                      "340282346638528859811704183484516925440.00"},
+        CasDeCagnotte{"Debordement", "340282356779733661637539395458142568448", "inf"},
+        CasDeCagnotte{"PlusPetitSousNormal", "1.4e-45", "0.00"},
+        CasDeCagnotte{"SousNormalNegatif", "-1.4e-45", "-0.00"}),
+    nomDuCas<CasDeCagnotte>);
+
 // Un nombre a au plus 4095 caractères, signe et zéros de tête compris, sans compter les blancs
 // qui le précèdent. À 4096, la liste s'arrête là, sans lire le nombre par morceaux.
 std::string zeros(std::size_t nombre)
 {
     return std::string(nombre, '0');
 }
-
-const std::string premierClient = "1 1 0\n";
-const std::string lignePremierClient = "Client 1, Cagnotte 1.00, Suspendu: Non\n";
 
 INSTANTIATE_TEST_SUITE_P(
     LongueurDesNombres, Liste,
