@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
-# Mesure le programme sur des fichiers de clients de plus en plus longs, sortie vers /dev/null :
-# temps médian, clients par seconde, mémoire résidente maximale ; puis les appels write(2) et les
-# allocations du tas, qui ne doivent pas croître comme le nombre de clients.
+# Mesure le programme à côté de l'étalon (bench/reference.c : la conception décrite, en C simple,
+# un fscanf et un printf par client), sur le fichier fourni avec le projet puis sur des fichiers
+# de clients de plus en plus longs, sortie vers /dev/null : temps médian, clients par seconde,
+# mémoire résidente maximale, et le rapport du temps de chaque programme à celui de l'étalon,
+# médiane des rapports lancement par lancement. Puis les octets écrits (et s'ils sont ceux de
+# l'étalon), les appels write(2) et les allocations du tas.
 #
 # Usage : bash bench/mesurer.sh [programme...]      (par défaut build/boutique)
 # Plusieurs programmes (deux versions, par exemple) sont mesurés côte à côte, sur les mêmes
-# fichiers, leurs lancements alternés pour que la machine soit la même pour tous.
-# Variables : TAILLES (nombres de clients), REPETITIONS (lancements chronométrés par taille).
+# fichiers ; les lancements de tous, étalon compris, alternent, pour que la machine soit la même
+# pour tous. L'étalon est compilé ici par ${CC:-cc} -O2.
+# Variables : TAILLES (nombres de clients des fichiers générés), REPETITIONS (lancements
+# chronométrés par fichier généré), REPETITIONS_FOURNI (sur le fichier fourni, où le lancement
+# du processus domine et où il faut beaucoup de mesures).
 # Demande bash 5 et /usr/bin/time (paquet time) ; strace et valgrind pour le second tableau.
 set -euo pipefail
 
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 (($# > 0)) || set -- "$racine/build/boutique"
 programmes=()
+declare -A noms # le nom de chaque programme dans les tableaux : tel que donné
 for p in "$@"; do
     [[ -x "$p" ]] || { echo "programme introuvable : $p (construisez d'abord)" >&2; exit 1; }
     programmes+=("$(realpath "$p")")
+    noms[$(realpath "$p")]="$p"
 done
-read -r -a tailles <<< "${TAILLES:-10000 100000 1000000 10000000}"
+read -r -a tailles <<< "${TAILLES:-10000 100000 2000000 10000000}"
 repetitions="${REPETITIONS:-5}"
+repetitions_fourni="${REPETITIONS_FOURNI:-300}"
 valgrind_jusqua=100000 # au-delà, valgrind est trop lent pour un banc d'essai
 
 [[ -x /usr/bin/time ]] || { echo "/usr/bin/time introuvable : apt-get install time" >&2; exit 1; }
@@ -26,8 +35,12 @@ valgrind_jusqua=100000 # au-delà, valgrind est trop lent pour un banc d'essai
 
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
+etalon="$travail/etalon"
+"${CC:-cc}" -std=c99 -O2 -o "$etalon" "$racine/bench/reference.c"
+tous=("${programmes[@]}" "$etalon")
+noms[$etalon]="étalon (fscanf + printf)"
 mkdir "$travail/donnee"
-cd "$travail" # le programme lit donnee/client.txt dans le dossier courant
+cd "$travail" # les programmes lisent donnee/client.txt dans le dossier courant
 
 # Des clients déterministes : cagnottes de 0.00 à 999.99, un client sur sept suspendu.
 generer() {
@@ -41,61 +54,78 @@ mediane() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Une ligne de tableau ; la colonne du programme n'apparaît que s'il y en a plusieurs.
-ligne() { # clients programme colonnes...
-    local n="$1" p="$2"
-    shift 2
-    if ((${#programmes[@]} > 1)); then
-        printf '| %s | %s |' "$n" "$p"
-    else
-        printf '| %s |' "$n"
-    fi
+ligne() { # colonnes...
+    printf '|'
     printf ' %s |' "$@"
     printf '\n'
 }
 
-ligne clients programme 'temps médian (s)' 'clients/s' 'mémoire max (Kio)'
-ligne ---: --- ---: ---: ---:
-declare -A octets appels allocations
-for n in "${tailles[@]}"; do
-    generer "$n"
+# Les fichiers mesurés : le fichier fourni, puis un fichier généré par taille.
+cas=(fourni "${tailles[@]}")
+
+echo "Temps (sortie vers /dev/null) ; rapport : médiane, lancement par lancement, du temps du"
+echo "programme sur celui de l'étalon lancé juste après."
+echo
+ligne clients programme 'temps médian (s)' 'clients/s' 'mémoire max (Kio)' 'temps / étalon'
+ligne ---: --- ---: ---: ---: ---:
+declare -A octets identique appels allocations clients
+for c in "${cas[@]}"; do
+    if [[ "$c" == fourni ]]; then
+        cp "$racine/donnee/client.txt" donnee/client.txt
+        n=$(wc -l < donnee/client.txt)
+        clients[$c]="$n (fourni)"
+        r_max=$repetitions_fourni
+    else
+        generer "$c"
+        n=$c
+        clients[$c]=$c
+        r_max=$repetitions
+    fi
+    "$etalon" > attendu # premier lancement : met aussi le fichier en cache
     declare -A temps=()
-    for p in "${programmes[@]}"; do
-        octets[$n,$p]=$("$p" | wc -c) # premier lancement : met aussi le fichier en cache
+    for p in "${tous[@]}"; do
+        "$p" > sortie || true
+        octets[$c,$p]=$(wc -c < sortie)
+        if cmp -s sortie attendu; then identique[$c,$p]=oui; else identique[$c,$p]=NON; fi
         temps[$p]=""
     done
-    for ((r = 0; r < repetitions; r++)); do
-        for p in "${programmes[@]}"; do
+    for ((r = 0; r < r_max; r++)); do
+        for p in "${tous[@]}"; do
             debut=$EPOCHREALTIME
             "$p" > /dev/null
             fin=$EPOCHREALTIME
             temps[$p]+="$(awk -v d="$debut" -v f="$fin" 'BEGIN { printf "%.6f", f - d }') "
         done
     done
-    for p in "${programmes[@]}"; do
+    for p in "${tous[@]}"; do
         t=$(tr ' ' '\n' <<< "${temps[$p]}" | grep . | mediane)
+        rapport=$(paste <(tr ' ' '\n' <<< "${temps[$p]}" | grep .) \
+            <(tr ' ' '\n' <<< "${temps[$etalon]}" | grep .) |
+            awk '{ print $1 / $2 }' | mediane)
         /usr/bin/time -f %M -o rss "$p" > /dev/null
         memoire=$(tail -n 1 rss)
-        ligne "$n" "$p" "$(printf '%.4f' "$t")" \
-            "$(awk -v n="$n" -v t="$t" 'BEGIN { printf "%.0f", n / t }')" "$memoire"
+        ligne "${clients[$c]}" "${noms[$p]}" "$(printf '%.5f' "$t")" \
+            "$(awk -v n="$n" -v t="$t" 'BEGIN { printf "%.0f", n / t }')" "$memoire" \
+            "$(printf '%.2f' "$rapport")"
 
         if command -v strace > /dev/null; then
             strace -c -e trace=write -o strace "$p" > /dev/null
-            appels[$n,$p]=$(awk '$NF == "write" { print $4 }' strace)
+            appels[$c,$p]=$(awk '$NF == "write" { print $4 }' strace)
         fi
         if command -v valgrind > /dev/null && ((n <= valgrind_jusqua)); then
-            allocations[$n,$p]=$(valgrind "$p" 2>&1 > /dev/null |
+            allocations[$c,$p]=$(valgrind "$p" 2>&1 > /dev/null |
                 sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p')
         fi
     done
     unset temps
 done
 
-printf '\n'
-ligne clients programme 'octets écrits' 'appels write(2)' 'allocations du tas'
-ligne ---: --- ---: ---: ---:
-for n in "${tailles[@]}"; do
-    for p in "${programmes[@]}"; do
-        ligne "$n" "$p" "${octets[$n,$p]}" "${appels[$n,$p]:--}" "${allocations[$n,$p]:--}"
+echo
+ligne clients programme 'octets écrits' 'mêmes octets que l’étalon' 'appels write(2)' 'allocations du tas'
+ligne ---: --- ---: :---: ---: ---:
+for c in "${cas[@]}"; do
+    for p in "${tous[@]}"; do
+        ligne "${clients[$c]}" "${noms[$p]}" "${octets[$c,$p]}" "${identique[$c,$p]}" \
+            "${appels[$c,$p]:--}" "${allocations[$c,$p]:--}"
     done
 done
