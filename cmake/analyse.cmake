@@ -1,10 +1,13 @@
 # Cibles de vérification pour les développeurs : tidy, cppcheck, format-check, et analyse qui les
 # réunit ; format remet le code en forme. Un outil absent fait échouer sa cible, jamais en silence.
 
-get_target_property(sources_programme boutique SOURCES)
+get_target_property(sources_noyau boutique_noyau SOURCES)
+get_target_property(sources_entree boutique SOURCES)
+set(sources_programme ${sources_noyau} ${sources_entree})
 file(GLOB fichiers_formates CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
   ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h
+  ${PROJECT_SOURCE_DIR}/fuzz/*.cpp
 )
 
 function(cible_outil nom programme)

@@ -1,91 +1,36 @@
 #include "lecture.h"
 
-#include <array>
-#include <cctype>
-#include <climits>
+#include "conversion.h"
+
 #include <cstdlib>
 #include <string_view>
 
 namespace {
 
-// Les caractères d'un nombre en cours de lecture ; une place de plus pour le zéro final. Seuls
-// les longueur premiers comptent : remettre à zéro 4 Kio par nombre lu coûterait plus que la
-// lecture elle-même.
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-struct Nombre {
-    std::array<char, longueurMaximale + 1> texte;
-    std::size_t longueur = 0;
-    bool tropLong = false; // un caractère de plus allait entrer : le nombre est refusé
-};
+// Les classes de caractères de la locale "C", la seule où le programme tourne (il n'appelle
+// jamais setlocale) : isspace, isdigit, isxdigit, isalnum et tolower y valent ce qui suit, et
+// s'écrire ici leur évite un appel de fonction par caractère.
 
-// Le texte du nombre, terminé par un zéro pour strtoll et strtof.
-const char *texteDe(Nombre &nombre)
+bool estBlanc(int caractere)
 {
-    nombre.texte[nombre.longueur] = '\0';
-    return nombre.texte.data();
-}
-
-void avancer(Lecteur &lecteur)
-{
-    lecteur.suivant = std::getc(lecteur.fichier);
-}
-
-void sauterBlancs(Lecteur &lecteur)
-{
-    while (lecteur.suivant != EOF && std::isspace(lecteur.suivant) != 0) {
-        avancer(lecteur);
-    }
-}
-
-// Prend le caractère suivant s'il convient ; sinon le laisse où il est.
-template <class Critere> bool prendreSi(Lecteur &lecteur, Nombre &nombre, Critere convient)
-{
-    if (nombre.tropLong || lecteur.suivant == EOF || !convient(lecteur.suivant)) {
-        return false;
-    }
-    if (nombre.longueur == longueurMaximale) {
-        nombre.tropLong = true;
-        return false;
-    }
-    nombre.texte[nombre.longueur++] = static_cast<char>(lecteur.suivant);
-    avancer(lecteur);
-    return true;
-}
-
-template <class Critere> std::size_t prendreTous(Lecteur &lecteur, Nombre &nombre, Critere convient)
-{
-    std::size_t pris = 0;
-    while (prendreSi(lecteur, nombre, convient)) {
-        ++pris;
-    }
-    return pris;
-}
-
-bool prendreCaractere(Lecteur &lecteur, Nombre &nombre, char attendu)
-{
-    return prendreSi(lecteur, nombre,
-                     [attendu](int caractere) { return std::tolower(caractere) == attendu; });
-}
-
-// Prend les lettres de mot (en minuscules) tant qu'elles correspondent, sans tenir compte de la
-// casse ; rend le nombre de lettres prises.
-std::size_t prendreMot(Lecteur &lecteur, Nombre &nombre, std::string_view mot)
-{
-    std::size_t pris = 0;
-    while (pris < mot.size() && prendreCaractere(lecteur, nombre, mot[pris])) {
-        ++pris;
-    }
-    return pris;
+    return caractere == ' ' || (caractere >= '\t' && caractere <= '\r');
 }
 
 bool estChiffre(int caractere)
 {
-    return std::isdigit(caractere) != 0;
+    return caractere >= '0' && caractere <= '9';
+}
+
+// Une lettre ASCII en minuscule ; tout autre caractère tel quel.
+int enMinuscule(int caractere)
+{
+    return caractere >= 'A' && caractere <= 'Z' ? caractere - 'A' + 'a' : caractere;
 }
 
 bool estChiffreHexadecimal(int caractere)
 {
-    return std::isxdigit(caractere) != 0;
+    const int minuscule = enMinuscule(caractere);
+    return estChiffre(caractere) || (minuscule >= 'a' && minuscule <= 'f');
 }
 
 bool estSigne(int caractere)
@@ -93,100 +38,175 @@ bool estSigne(int caractere)
     return caractere == '+' || caractere == '-';
 }
 
+// Ce qui peut suivre "nan(" : lettres, chiffres, soulignés.
+bool estDansUneEtiquette(int caractere)
+{
+    const int minuscule = enMinuscule(caractere);
+    return estChiffre(caractere) || (minuscule >= 'a' && minuscule <= 'z') || caractere == '_';
+}
+
+void avancer(Lecteur &lecteur)
+{
+    lecteur.suivant = getc_unlocked(lecteur.fichier);
+}
+
+void sauterBlancs(Lecteur &lecteur)
+{
+    while (estBlanc(lecteur.suivant)) {
+        avancer(lecteur);
+    }
+}
+
+void commencerUnNombre(Lecteur &lecteur)
+{
+    sauterBlancs(lecteur);
+    lecteur.longueur = 0;
+    lecteur.tropLong = false;
+}
+
+// Le texte du nombre, terminé par un zéro pour strtof.
+const char *texteTermine(Lecteur &lecteur)
+{
+    lecteur.texte[lecteur.longueur] = '\0';
+    return lecteur.texte.data();
+}
+
+// Prend le caractère suivant s'il convient ; sinon le laisse où il est. EOF ne convient à aucun
+// critère.
+template <class Critere> bool prendreSi(Lecteur &lecteur, Critere convient)
+{
+    if (lecteur.tropLong || !convient(lecteur.suivant)) {
+        return false;
+    }
+    if (lecteur.longueur == longueurMaximale) {
+        lecteur.tropLong = true;
+        return false;
+    }
+    lecteur.texte[lecteur.longueur++] = static_cast<char>(lecteur.suivant);
+    avancer(lecteur);
+    return true;
+}
+
+template <class Critere> std::size_t prendreTous(Lecteur &lecteur, Critere convient)
+{
+    std::size_t pris = 0;
+    while (prendreSi(lecteur, convient)) {
+        ++pris;
+    }
+    return pris;
+}
+
+// minuscule est une lettre en minuscule ou un signe de ponctuation.
+bool prendreCaractere(Lecteur &lecteur, char minuscule)
+{
+    return prendreSi(lecteur,
+                     [minuscule](int caractere) { return enMinuscule(caractere) == minuscule; });
+}
+
+// Prend les lettres de mot (en minuscules) tant qu'elles correspondent, sans tenir compte de la
+// casse ; rend le nombre de lettres prises.
+std::size_t prendreMot(Lecteur &lecteur, std::string_view mot)
+{
+    std::size_t pris = 0;
+    while (pris < mot.size() && prendreCaractere(lecteur, mot[pris])) {
+        ++pris;
+    }
+    return pris;
+}
+
 bool commenceUnMot(int caractere)
 {
-    return std::tolower(caractere) == 'i' || std::tolower(caractere) == 'n';
+    return enMinuscule(caractere) == 'i' || enMinuscule(caractere) == 'n';
 }
 
 // "inf" ou "infinity" ; "nan", seul ou suivi de caractères alphanumériques entre parenthèses.
 // Un début de mot ("infin", "nan(x") n'est pas un nombre.
-bool prendreInfiniOuNan(Lecteur &lecteur, Nombre &nombre)
+bool prendreInfiniOuNan(Lecteur &lecteur)
 {
     constexpr std::string_view infini = "inf";
     constexpr std::string_view finDInfinity = "inity";
     constexpr std::string_view pasUnNombre = "nan";
-    if (std::tolower(lecteur.suivant) == 'i') {
-        if (prendreMot(lecteur, nombre, infini) != infini.size()) {
+    if (enMinuscule(lecteur.suivant) == 'i') {
+        if (prendreMot(lecteur, infini) != infini.size()) {
             return false;
         }
-        const std::size_t suite = prendreMot(lecteur, nombre, finDInfinity);
+        const std::size_t suite = prendreMot(lecteur, finDInfinity);
         return suite == 0 || suite == finDInfinity.size();
     }
-    if (prendreMot(lecteur, nombre, pasUnNombre) != pasUnNombre.size()) {
+    if (prendreMot(lecteur, pasUnNombre) != pasUnNombre.size()) {
         return false;
     }
-    if (!prendreCaractere(lecteur, nombre, '(')) {
+    if (!prendreCaractere(lecteur, '(')) {
         return true;
     }
-    prendreTous(lecteur, nombre,
-                [](int caractere) { return std::isalnum(caractere) != 0 || caractere == '_'; });
-    return prendreCaractere(lecteur, nombre, ')');
+    prendreTous(lecteur, estDansUneEtiquette);
+    return prendreCaractere(lecteur, ')');
 }
 
-struct Base {
-    bool (*estChiffre)(int);
-    char marqueDExposant; // en minuscule
-};
-constexpr Base decimale{estChiffre, 'e'};
-constexpr Base hexadecimale{estChiffreHexadecimal, 'p'}; // après "0x"
+enum class Base { decimale, hexadecimale };
 
 // Chiffres, point et chiffres, au moins un chiffre en tout, puis l'exposant s'il y en a un :
-// sa marque, un signe facultatif et au moins un chiffre décimal.
-bool prendreMantisseEtExposant(Lecteur &lecteur, Nombre &nombre, const Base &base,
-                               std::size_t chiffresDejaPris)
+// sa marque (e en décimal, p en hexadécimal, après "0x"), un signe facultatif et au moins un
+// chiffre décimal. La base est un paramètre du modèle pour que le test de chiffre, fait à chaque
+// caractère, soit connu à la compilation.
+template <Base base> bool prendreMantisseEtExposant(Lecteur &lecteur, std::size_t chiffresDejaPris)
 {
-    std::size_t chiffres = chiffresDejaPris + prendreTous(lecteur, nombre, base.estChiffre);
-    if (prendreCaractere(lecteur, nombre, '.')) {
-        chiffres += prendreTous(lecteur, nombre, base.estChiffre);
+    const auto estChiffreDeLaBase = [](int caractere) {
+        return base == Base::hexadecimale ? estChiffreHexadecimal(caractere)
+                                          : estChiffre(caractere);
+    };
+    constexpr char marqueDExposant = base == Base::hexadecimale ? 'p' : 'e';
+    std::size_t chiffres = chiffresDejaPris + prendreTous(lecteur, estChiffreDeLaBase);
+    if (prendreCaractere(lecteur, '.')) {
+        chiffres += prendreTous(lecteur, estChiffreDeLaBase);
     }
     if (chiffres == 0) {
         return false;
     }
-    if (!prendreCaractere(lecteur, nombre, base.marqueDExposant)) {
+    if (!prendreCaractere(lecteur, marqueDExposant)) {
         return true;
     }
-    prendreSi(lecteur, nombre, estSigne);
-    return prendreTous(lecteur, nombre, estChiffre) > 0;
+    prendreSi(lecteur, estSigne);
+    return prendreTous(lecteur, estChiffre) > 0;
 }
 
 } // namespace
 
 bool lireEntier(Lecteur &lecteur, int &valeur)
 {
-    sauterBlancs(lecteur);
-    Nombre nombre;
-    prendreSi(lecteur, nombre, estSigne);
-    if (prendreTous(lecteur, nombre, estChiffre) == 0 || nombre.tropLong) {
+    commencerUnNombre(lecteur);
+    prendreSi(lecteur, estSigne);
+    if (prendreTous(lecteur, estChiffre) == 0 || lecteur.tropLong) {
         return false;
     }
-    // Au-delà de 64 bits, strtoll rend LLONG_MIN ou LLONG_MAX : hors des bornes d'un int aussi.
-    const long long valeurLue = std::strtoll(texteDe(nombre), nullptr, 10);
-    if (valeurLue < INT_MIN || valeurLue > INT_MAX) {
-        return false;
-    }
-    valeur = static_cast<int>(valeurLue);
-    return true;
+    return entierDe(texteLu(lecteur), valeur);
 }
 
 bool lireMontant(Lecteur &lecteur, float &valeur)
 {
-    sauterBlancs(lecteur);
-    Nombre nombre;
-    prendreSi(lecteur, nombre, estSigne);
+    commencerUnNombre(lecteur);
+    prendreSi(lecteur, estSigne);
     bool complet = false;
+    bool decimal = false;
     if (commenceUnMot(lecteur.suivant)) {
-        complet = prendreInfiniOuNan(lecteur, nombre);
-    } else if (prendreCaractere(lecteur, nombre, '0')) {
+        complet = prendreInfiniOuNan(lecteur);
+    } else if (prendreCaractere(lecteur, '0')) {
         // Le zéro est déjà un chiffre, sauf s'il ouvre "0x".
-        complet = prendreCaractere(lecteur, nombre, 'x')
-                      ? prendreMantisseEtExposant(lecteur, nombre, hexadecimale, 0)
-                      : prendreMantisseEtExposant(lecteur, nombre, decimale, 1);
+        if (prendreCaractere(lecteur, 'x')) {
+            complet = prendreMantisseEtExposant<Base::hexadecimale>(lecteur, 0);
+        } else {
+            complet = prendreMantisseEtExposant<Base::decimale>(lecteur, 1);
+            decimal = true;
+        }
     } else {
-        complet = prendreMantisseEtExposant(lecteur, nombre, decimale, 0);
+        complet = prendreMantisseEtExposant<Base::decimale>(lecteur, 0);
+        decimal = true;
     }
-    if (!complet || nombre.tropLong) {
+    if (!complet || lecteur.tropLong) {
         return false;
     }
-    valeur = std::strtof(texteDe(nombre), nullptr);
+    // L'hexadécimal, l'infini et nan, rares dans un fichier de clients, restent à strtof.
+    valeur = decimal ? montantDecimalDe(texteTermine(lecteur), lecteur.longueur)
+                     : std::strtof(texteTermine(lecteur), nullptr);
     return true;
 }
