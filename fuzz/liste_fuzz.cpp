@@ -1,0 +1,154 @@
+// Cible de fuzzing (libFuzzer) : des octets quelconques en guise de fichier des clients.
+//
+// Une première lecture, nombre par nombre, vérifie chacun au regard de la bibliothèque C :
+//   - le texte que le lecteur a pris est celui du fichier, à sa place, après les blancs (isspace) ;
+//   - le lecteur accepte un nombre si et seulement si strtoll ou strtof, partis du même endroit,
+//     en prennent exactement ces caractères, au plus longueurMaximale, et, pour un entier, si sa
+//     valeur tient dans un int ;
+//   - la valeur acceptée est celle de strtoll, ou celle de strtof au bit près ;
+//   - la ligne de chaque client est celle qu'écrit snprintf avec le format de la liste.
+// Puis la liste elle-même, écrite en mémoire, doit être faite de ces lignes, et d'elles seules.
+// Le moindre écart arrête le fuzzing (abort) ; les sanitizers surveillent le reste.
+
+#include "lecture.h"
+#include "ligne.h"
+#include "liste.h"
+
+#include <bit>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void exiger(bool condition, const char *quoi)
+{
+    if (!condition) {
+        std::fprintf(stderr, "écart : %s\n", quoi);
+        std::abort();
+    }
+}
+
+// Le fichier, et la position où commence le prochain nombre.
+struct Suivi {
+    const std::string &fichier; // terminé par un zéro : strtoll et strtof y lisent la suite
+    std::size_t position;
+};
+
+// Après les blancs, le texte que le lecteur a pris doit être la suite du fichier ; rend où il
+// commence.
+const char *verifierTexte(Suivi &suivi, std::string_view texte)
+{
+    while (suivi.position < suivi.fichier.size() &&
+           std::isspace(static_cast<unsigned char>(suivi.fichier[suivi.position])) != 0) {
+        ++suivi.position;
+    }
+    exiger(suivi.fichier.compare(suivi.position, texte.size(), texte) == 0,
+           "le texte lu n'est pas celui du fichier");
+    const char *debut = suivi.fichier.c_str() + suivi.position;
+    suivi.position += texte.size();
+    return debut;
+}
+
+bool doitEtreAccepte(std::string_view texte, const char *debut, const char *finDeLaConversion)
+{
+    return !texte.empty() && static_cast<std::size_t>(finDeLaConversion - debut) == texte.size() &&
+           texte.size() <= longueurMaximale;
+}
+
+bool lireEtVerifierEntier(Lecteur &lecteur, Suivi &suivi, int &valeur)
+{
+    const bool accepte = lireEntier(lecteur, valeur);
+    const std::string_view texte = texteLu(lecteur);
+    const char *debut = verifierTexte(suivi, texte);
+    char *fin = nullptr;
+    errno = 0;
+    const long long attendu = std::strtoll(debut, &fin, 10);
+    const bool tient = errno != ERANGE && attendu >= INT_MIN && attendu <= INT_MAX;
+    exiger(accepte == (doitEtreAccepte(texte, debut, fin) && tient),
+           "entier accepté à tort, ou refusé à tort");
+    exiger(!accepte || valeur == attendu, "entier différent de strtoll");
+    return accepte;
+}
+
+bool lireEtVerifierMontant(Lecteur &lecteur, Suivi &suivi, float &valeur)
+{
+    const bool accepte = lireMontant(lecteur, valeur);
+    const std::string_view texte = texteLu(lecteur);
+    const char *debut = verifierTexte(suivi, texte);
+    char *fin = nullptr;
+    const float attendu = std::strtof(debut, &fin);
+    exiger(accepte == doitEtreAccepte(texte, debut, fin),
+           "montant accepté à tort, ou refusé à tort");
+    exiger(!accepte ||
+               std::bit_cast<std::uint32_t>(valeur) == std::bit_cast<std::uint32_t>(attendu),
+           "montant différent de strtof");
+    return accepte;
+}
+
+// Lit le fichier nombre par nombre en vérifiant chacun ; rend la liste qu'il doit donner.
+std::string listeAttendue(std::string &fichier)
+{
+    std::FILE *flux = fmemopen(fichier.data(), fichier.size(), "r");
+    exiger(flux != nullptr, "fmemopen");
+    flockfile(flux);
+    std::string liste;
+    {
+        Lecteur lecteur = lecteurDe(flux);
+        Suivi suivi{fichier, 0};
+        int numero = 0;
+        float cagnotte = 0.0F;
+        int suspendu = 0;
+        while (lireEtVerifierEntier(lecteur, suivi, numero) &&
+               lireEtVerifierMontant(lecteur, suivi, cagnotte) &&
+               lireEtVerifierEntier(lecteur, suivi, suspendu)) {
+            std::array<char, 256> attendue{};
+            const int longueur = std::snprintf(
+                attendue.data(), attendue.size(), "Client %d, Cagnotte %.2f, Suspendu: %s\n",
+                numero, static_cast<double>(cagnotte), suspendu != 0 ? "Oui" : "Non");
+            Ligne ligne{};
+            ecrireLigne(ligne, numero, cagnotte, suspendu);
+            exiger(std::string_view(attendue.data(), static_cast<std::size_t>(longueur)) ==
+                       texteDe(ligne),
+                   "ligne différente de snprintf");
+            liste.append(texteDe(ligne));
+        }
+    }
+    funlockfile(flux);
+    std::fclose(flux);
+    return liste;
+}
+
+std::string listeObtenue(std::string &fichier)
+{
+    std::FILE *clients = fmemopen(fichier.data(), fichier.size(), "r");
+    char *tampon = nullptr;
+    std::size_t taille = 0;
+    std::FILE *sortie = open_memstream(&tampon, &taille);
+    exiger(clients != nullptr && sortie != nullptr, "fmemopen, open_memstream");
+    listerClients(clients, sortie);
+    std::fclose(clients);
+    std::fclose(sortie);
+    std::string liste(tampon, taille);
+    std::free(tampon); // NOLINT(cppcoreguidelines-no-malloc) : alloué par open_memstream
+    return liste;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
+{
+    if (taille == 0) {
+        return 0; // fmemopen peut refuser un tampon vide ; le fichier vide a ses tests
+    }
+    std::string fichier(reinterpret_cast<const char *>(donnees), taille);
+    exiger(listeObtenue(fichier) == listeAttendue(fichier),
+           "la liste n'est pas faite des lignes attendues");
+    return 0;
+}
