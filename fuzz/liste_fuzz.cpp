@@ -2,9 +2,9 @@
 //
 // Une première lecture, nombre par nombre, vérifie chacun au regard de la bibliothèque C :
 //   - le texte que le lecteur a pris est celui du fichier, à sa place, après les blancs (isspace) ;
-//   - le lecteur accepte un nombre si et seulement si strtoll ou strtof, partis du même endroit,
-//     en prennent exactement ces caractères, au plus longueurMaximale, et, pour un entier, si sa
-//     valeur tient dans un int ;
+//   - le lecteur accepte un nombre quand strtoll ou strtof, partis du même endroit, en prennent
+//     exactement ces caractères, et, pour un entier, quand sa valeur tient dans un int ; il ne
+//     le refuse que pour les raisons de verifierDecision ;
 //   - la valeur acceptée est celle de strtoll, ou celle de strtof au bit près ;
 //   - la ligne de chaque client est celle qu'écrit snprintf avec le format de la liste.
 // Puis la liste elle-même, écrite en mémoire, doit être faite de ces lignes, et d'elles seules.
@@ -26,6 +26,9 @@
 #include <string_view>
 
 namespace {
+
+// La longueur permise d'un nombre du fichier des clients, telle que la documente le README.
+constexpr std::size_t longueurPermise = 4095;
 
 void exiger(bool condition, const char *quoi)
 {
@@ -56,10 +59,24 @@ const char *verifierTexte(Suivi &suivi, std::string_view texte)
     return debut;
 }
 
-bool doitEtreAccepte(std::string_view texte, const char *debut, const char *finDeLaConversion)
+// Le lecteur accepte un nombre si la bibliothèque C en prend exactement les mêmes caractères
+// (pris, partie de debut). Il le refuse à bon droit s'il a pris plus qu'elle (un début de nombre
+// inachevé, "1e"), si elle ne prend rien, si le nombre a plus de longueurPermise caractères, ou
+// s'il ne tient pas dans un int. Tout autre refus, et toute autre acceptation, est un écart.
+void verifierDecision(bool accepte, std::string_view texte, std::size_t pris, bool horsBornes)
 {
-    return !texte.empty() && static_cast<std::size_t>(finDeLaConversion - debut) == texte.size() &&
-           texte.size() <= longueurMaximale;
+    if (accepte) {
+        exiger(texte.size() == pris && pris <= longueurPermise && !horsBornes,
+               "nombre accepté à tort");
+    } else {
+        exiger(texte.size() > pris || pris == 0 || pris > longueurPermise || horsBornes,
+               "nombre refusé à tort");
+    }
+}
+
+std::size_t ecart(const char *debut, const char *fin)
+{
+    return static_cast<std::size_t>(fin - debut);
 }
 
 bool lireEtVerifierEntier(Lecteur &lecteur, Suivi &suivi, int &valeur)
@@ -70,9 +87,8 @@ bool lireEtVerifierEntier(Lecteur &lecteur, Suivi &suivi, int &valeur)
     char *fin = nullptr;
     errno = 0;
     const long long attendu = std::strtoll(debut, &fin, 10);
-    const bool tient = errno != ERANGE && attendu >= INT_MIN && attendu <= INT_MAX;
-    exiger(accepte == (doitEtreAccepte(texte, debut, fin) && tient),
-           "entier accepté à tort, ou refusé à tort");
+    const bool horsBornes = errno == ERANGE || attendu < INT_MIN || attendu > INT_MAX;
+    verifierDecision(accepte, texte, ecart(debut, fin), horsBornes);
     exiger(!accepte || valeur == attendu, "entier différent de strtoll");
     return accepte;
 }
@@ -84,8 +100,7 @@ bool lireEtVerifierMontant(Lecteur &lecteur, Suivi &suivi, float &valeur)
     const char *debut = verifierTexte(suivi, texte);
     char *fin = nullptr;
     const float attendu = std::strtof(debut, &fin);
-    exiger(accepte == doitEtreAccepte(texte, debut, fin),
-           "montant accepté à tort, ou refusé à tort");
+    verifierDecision(accepte, texte, ecart(debut, fin), false);
     exiger(!accepte ||
                std::bit_cast<std::uint32_t>(valeur) == std::bit_cast<std::uint32_t>(attendu),
            "montant différent de strtof");

@@ -240,8 +240,17 @@ Verification lecturesDEntiersAutrementEcrits()
     };
 }
 
+// 2^64 + i, pour i < 2^26 : ses 8 derniers chiffres, 09551616 + i, ne débordent pas sur les autres.
+std::string deuxPuissance64Plus(std::uint64_t i)
+{
+    std::array<char, 32> texte{};
+    std::snprintf(texte.data(), texte.size(), "184467440737%08" PRIu64, 9551616 + i);
+    return texte.data();
+}
+
 // Des entiers qui ne tiennent pas dans un int : l'indice i compte à partir de 2^31, et de
-// -2^31 - 1 vers le bas ; puis des nombres de 20 chiffres et plus.
+// -2^31 - 1 vers le bas ; puis 2^64 + i, qui tronqué à 64 bits vaudrait i ; puis des nombres de
+// 20 chiffres et plus.
 Verification lecturesHorsBornes()
 {
     return [](std::uint64_t i, std::string &ecart) {
@@ -250,6 +259,9 @@ Verification lecturesHorsBornes()
         const std::int64_t auDessous = std::int64_t{INT_MIN} - 1 - ecartALaBorne;
         return verifierLectureDEntier(texteDEntier(auDessus), auDessus, ecart) &&
                verifierLectureDEntier(texteDEntier(auDessous), auDessous, ecart) &&
+               verifierLectureDEntier(deuxPuissance64Plus(i), INT64_MAX, ecart) &&
+               verifierLectureDEntier(std::string(1, '-').append(deuxPuissance64Plus(i)), INT64_MIN,
+                                      ecart) &&
                verifierLectureDEntier(std::to_string(melanger(i)) + "0", INT64_MAX, ecart);
     };
 }

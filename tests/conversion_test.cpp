@@ -157,5 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasDeTexte{"ExposantImmenseNegatif", "1e-9" + quatreMilleZeros, 0.0F}),
     nomDuCas<CasDeTexte>);
 
+// Un exposant trop long pour être suivi en entier ne doit pas ramener au calcul direct : ici
+// 10^(4094000000 - n), infini pour tout n. Un exposant suivi jusqu'à un plafond P seulement
+// s'arrêterait à l'un de ses débuts, 4, 40, 409 ou 4094 selon P, et n chiffres après le point
+// autant le ramèneraient à 10^0.
+TEST(ExposantTropLong, NeRameneJamaisAuCalculDirect)
+{
+    for (const std::size_t chiffresApresLePoint : {4U, 40U, 409U, 4094U}) {
+        const std::string texte =
+            "0." + std::string(chiffresApresLePoint - 1, '0') + "1e4094000000";
+        SCOPED_TRACE(std::to_string(chiffresApresLePoint) + " chiffres après le point");
+        EXPECT_EQ(bits(lu(texte)), bits(std::numeric_limits<float>::infinity()));
+    }
+}
+
 } // namespace
 } // namespace boutique_test

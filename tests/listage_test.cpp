@@ -111,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
                     CasDeListe{"NumeroAuDelaDe64Bits", "1 1 0\n99999999999999999999 1 0\n",
                                "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
+                    // 2^64 + 5, et 2^64 : tronqués à 64 bits, ils vaudraient 5 et 0.
+                    CasDeListe{"NumeroDe2Puissance64Plus5", "1 1 0\n18446744073709551621 1 0\n",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
+                    CasDeListe{"DrapeauDe2Puissance64", "1 1 0\n2 1 18446744073709551616\n",
+                               "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
                     CasDeListe{"DrapeauTropGrand", "1 1 0\n2 1 4294967296\n3 3 0\n",
                                "Client 1, Cagnotte 1.00, Suspendu: Non\n"},
                     CasDeListe{"DrapeauTropPetit", "1 1 0\n2 1 -2147483649\n3 3 0\n",
