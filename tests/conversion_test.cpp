@@ -132,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasDeTexte{"DeuxPuissance24PlusUn", "16777217", 0x1p24F},
         CasDeTexte{"DeuxPuissance24PlusTrois", "16777219", 0x1.000004p24F},
         CasDeTexte{"DeuxPuissance24PlusUnEnDixiemes", "1677721.7e1", 0x1p24F},
+        // 1677721.7, entre 1677721.625 et 1677721.75 (écart 1/8), plus près du second ; sa
+        // mantisse 16777217 arrondie d'abord en float donnerait 1677721.6, donc le premier.
+        CasDeTexte{"MantisseJusteAuDelaDuCalculDirect", "1677721.7", 1677721.75F},
         CasDeTexte{"ExposantAuBordDuCalculDirect", "16777215e10", 0x1.2a05fp57F},
         CasDeTexte{"ExposantJusteAuDela", "16777215e11", 0x1.74876ep60F},
         CasDeTexte{"ExposantNegatifAuBord", "16777215e-10", 0x1.b7cdfcp-10F},
