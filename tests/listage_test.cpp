@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -229,22 +230,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // inf et infinity, mais aucun début inachevé de l'un ou de l'autre ; nan, et nan(étiquette),
 // l'étiquette faite de lettres, de chiffres et de soulignés, et fermée.
-INSTANTIATE_TEST_SUITE_P(
-    InfiniEtNan, Cagnotte,
-    testing::Values(
-        CasDeCagnotte{"Inf", "inf", "inf"}, CasDeCagnotte{"Infinity", "infinity", "inf"},
-        CasDeCagnotte{"InfNegatif", "-inf", "-inf"},
-        CasDeCagnotte{"InfinitySigne", "+infinity", "inf"}, CasDeCagnotte{"I", "i", nullptr},
-        CasDeCagnotte{"In", "in", nullptr}, CasDeCagnotte{"Infi", "infi", nullptr},
-        CasDeCagnotte{"Infin", "infin", nullptr}, CasDeCagnotte{"Infini", "infini", nullptr},
-        CasDeCagnotte{"Infinit", "infinit", nullptr}, CasDeCagnotte{"Nan", "nan", "nan"},
-        CasDeCagnotte{"NanEtiquetteVide", "nan()", "nan"},
-        CasDeCagnotte{"NanEtiquette", "nan(a_Z9)", "nan"}, CasDeCagnotte{"N", "n", nullptr},
-        CasDeCagnotte{"Na", "na", nullptr}, CasDeCagnotte{"NanParentheseOuverte", "nan(", nullptr},
-        CasDeCagnotte{"NanEtiquetteNonFermee", "nan(12", nullptr},
-        CasDeCagnotte{"NanEtiquetteAvecUnTiret", "nan(1-2)", nullptr},
-        CasDeCagnotte{"NanEtiquetteAvecUnBlanc", "nan(1 2)", nullptr}),
-    nomDuCas<CasDeCagnotte>);
+const std::array infiniEtNan = {
+    // inf et infinity, avec ou sans signe.
+    CasDeCagnotte{"Inf", "inf", "inf"},
+    CasDeCagnotte{"Infinity", "infinity", "inf"},
+    CasDeCagnotte{"InfNegatif", "-inf", "-inf"},
+    CasDeCagnotte{"InfinitySigne", "+infinity", "inf"},
+    // Chaque début inachevé.
+    CasDeCagnotte{"I", "i", nullptr},
+    CasDeCagnotte{"In", "in", nullptr},
+    CasDeCagnotte{"Infi", "infi", nullptr},
+    CasDeCagnotte{"Infin", "infin", nullptr},
+    CasDeCagnotte{"Infini", "infini", nullptr},
+    CasDeCagnotte{"Infinit", "infinit", nullptr},
+    // nan, seul ou avec son étiquette.
+    CasDeCagnotte{"Nan", "nan", "nan"},
+    CasDeCagnotte{"NanEtiquetteVide", "nan()", "nan"},
+    CasDeCagnotte{"NanEtiquette", "nan(a_Z9)", "nan"},
+    // Un début inachevé, une étiquette ouverte ou d'un autre caractère.
+    CasDeCagnotte{"N", "n", nullptr},
+    CasDeCagnotte{"Na", "na", nullptr},
+    CasDeCagnotte{"NanParentheseOuverte", "nan(", nullptr},
+    CasDeCagnotte{"NanEtiquetteNonFermee", "nan(12", nullptr},
+    CasDeCagnotte{"NanEtiquetteAvecUnTiret", "nan(1-2)", nullptr},
+    CasDeCagnotte{"NanEtiquetteAvecUnBlanc", "nan(1 2)", nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(InfiniEtNan, Cagnotte, testing::ValuesIn(infiniEtNan),
+                         nomDuCas<CasDeCagnotte>);
 
 // Les lettres d'un nombre se lisent en majuscules comme en minuscules.
 INSTANTIATE_TEST_SUITE_P(Casse, Cagnotte,
