@@ -18,7 +18,8 @@ constexpr std::array<float, exposantDirectMaximal + 1> puissancesDeDix = {
     1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
 
 // Au-delà, l'exposant ne peut que faire passer par strtof : le compter plus loin ne sert à rien,
-// et le texte, de longueurMaximale caractères au plus, n'a pas de quoi le ramener en deçà.
+// et les chiffres après le point, un par caractère du texte (4095 au plus pour un nombre du
+// lecteur), n'ont pas de quoi le ramener dans le domaine du calcul direct.
 constexpr int exposantPlafond = 100000;
 
 // Un texte déjà reconnu par le lecteur, parcouru de gauche à droite.

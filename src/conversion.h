@@ -12,7 +12,8 @@
 bool entierDe(std::string_view texte, int &valeur);
 
 // Un nombre décimal : signe facultatif, chiffres avec ou sans point (au moins un), exposant
-// facultatif ; texte[longueur] doit être un zéro. Le float le plus proche du texte, la demie au
+// facultatif ; texte[longueur] doit être un zéro, et longueur ne pas dépasser de beaucoup celle
+// d'un nombre du lecteur (voir exposantPlafond). Le float le plus proche du texte, la demie au
 // pair, comme strtof.
 float montantDecimalDe(const char *texte, std::size_t longueur);
 
