@@ -100,6 +100,23 @@ int prendreExposant(Parcours &parcours)
     return negatif ? -exposant : exposant;
 }
 
+// Le calcul direct, exact là où il s'applique : mantisse * 10^exposant, en un seul arrondi.
+// Faux hors de son domaine, où il faut passer par strtof.
+bool montantDirect(std::uint64_t mantisse, int exposant, bool negatif, float &valeur)
+{
+    if (mantisse > mantisseDirecteMaximale || exposant < -exposantDirectMaximal ||
+        exposant > exposantDirectMaximal) {
+        return false;
+    }
+    // La mantisse et la puissance de 10 sont exactes en float : le produit ou le quotient est
+    // arrondi une fois, au plus proche, la demie au pair, comme le veut strtof.
+    const auto exacte = static_cast<float>(mantisse);
+    const float absolue =
+        exposant >= 0 ? exacte * puissancesDeDix[exposant] : exacte / puissancesDeDix[-exposant];
+    valeur = negatif ? -absolue : absolue;
+    return true;
+}
+
 } // namespace
 
 bool entierDe(std::string_view texte, int &valeur)
@@ -115,21 +132,6 @@ bool entierDe(std::string_view texte, int &valeur)
     }
     valeur =
         negatif ? static_cast<int>(-static_cast<std::int64_t>(absolue)) : static_cast<int>(absolue);
-    return true;
-}
-
-bool montantDirect(std::uint64_t mantisse, int exposant, bool negatif, float &valeur)
-{
-    if (mantisse > mantisseDirecteMaximale || exposant < -exposantDirectMaximal ||
-        exposant > exposantDirectMaximal) {
-        return false;
-    }
-    // La mantisse et la puissance de 10 sont exactes en float : le produit ou le quotient est
-    // arrondi une fois, au plus proche, la demie au pair, comme le veut strtof.
-    const auto exacte = static_cast<float>(mantisse);
-    const float absolue =
-        exposant >= 0 ? exacte * puissancesDeDix[exposant] : exacte / puissancesDeDix[-exposant];
-    valeur = negatif ? -absolue : absolue;
     return true;
 }
 

@@ -17,11 +17,8 @@ bool entierDe(std::string_view texte, int &valeur);
 // pair, comme strtof.
 float montantDecimalDe(const char *texte, std::size_t longueur);
 
-// Le calcul direct de montantDecimalDe, exact là où il s'applique : mantisse * 10^exposant, en un
-// seul arrondi. Faux hors de son domaine (mantisse jusqu'à 2^24, exposant de -10 à 10), où il
-// faut passer par strtof.
-bool montantDirect(std::uint64_t mantisse, int exposant, bool negatif, float &valeur);
-
+// Le domaine du calcul direct de montantDecimalDe, mantisse * 10^exposant en un seul arrondi :
+// au-delà, la valeur vient de strtof.
 inline constexpr std::uint64_t mantisseDirecteMaximale = std::uint64_t{1} << 24;
 inline constexpr int exposantDirectMaximal = 10;
 
