@@ -355,6 +355,12 @@ std::vector<Partie> parties(bool complet)
              decimales()},
         };
     }
+    // Les indices des int de -2^20 à 2^20, et des 2^16 plus proches de chaque borne.
+    const std::vector<Plage> autourDeZeroEtDesBornes = {
+        {0, 1U << 16},
+        {zero - (1U << 20), zero + (1U << 20)},
+        {deuxPuissance32 - 65536, deuxPuissance32},
+    };
     return {
         {"\"%.2f\" : binades de 2^-7, 2^-1, 2^6, 2^16, 2^17, 2^23, 2^63, 2^64",
          {binade(120), binade(126), binade(133), binade(143), binade(144), binade(150), binade(190),
@@ -362,15 +368,8 @@ std::vector<Partie> parties(bool complet)
          montantsDeMotif()},
         {"\"%.2f\" : sous-normaux et zéro, les 2^20 premiers", {{0, 1U << 20}}, montantsDeMotif()},
         {"\"%.2f\" : un million de motifs au hasard", {{0, unMillion}}, montantsAuHasard()},
-        {"\"%d\" : de -2^20 à 2^20, et les bornes",
-         {{0, 1U << 16},
-          {zero - (1U << 20), zero + (1U << 20)},
-          {deuxPuissance32 - 65536, deuxPuissance32}},
-         ecrituresDEntiers()},
-        {"texte d'un int : de -2^20 à 2^20, et les bornes",
-         {{0, 1U << 16},
-          {zero - (1U << 20), zero + (1U << 20)},
-          {deuxPuissance32 - 65536, deuxPuissance32}},
+        {"\"%d\" : de -2^20 à 2^20, et les bornes", autourDeZeroEtDesBornes, ecrituresDEntiers()},
+        {"texte d'un int : de -2^20 à 2^20, et les bornes", autourDeZeroEtDesBornes,
          lecturesDEntiers()},
         {"texte d'un int : signe plus et zéros de tête, de -2^16 à 2^16",
          {{zero - (1U << 16), zero + (1U << 16)}},
