@@ -100,20 +100,28 @@ int prendreExposant(Parcours &parcours)
     return negatif ? -exposant : exposant;
 }
 
+// Un nombre décimal : (-1)^negatif * mantisse * 10^exposant.
+struct Decimale {
+    std::uint64_t mantisse;
+    int exposant;
+    bool negatif;
+};
+
 // Le calcul direct, exact là où il s'applique : mantisse * 10^exposant, en un seul arrondi.
 // Faux hors de son domaine, où il faut passer par strtof.
-bool montantDirect(std::uint64_t mantisse, int exposant, bool negatif, float &valeur)
+bool montantDirect(const Decimale &decimale, float &valeur)
 {
-    if (mantisse > mantisseDirecteMaximale || exposant < -exposantDirectMaximal ||
-        exposant > exposantDirectMaximal) {
+    const auto rang =
+        static_cast<std::size_t>(decimale.exposant < 0 ? -decimale.exposant : decimale.exposant);
+    if (decimale.mantisse > mantisseDirecteMaximale || rang >= puissancesDeDix.size()) {
         return false;
     }
     // La mantisse et la puissance de 10 sont exactes en float : le produit ou le quotient est
     // arrondi une fois, au plus proche, la demie au pair, comme le veut strtof.
-    const auto exacte = static_cast<float>(mantisse);
-    const float absolue =
-        exposant >= 0 ? exacte * puissancesDeDix[exposant] : exacte / puissancesDeDix[-exposant];
-    valeur = negatif ? -absolue : absolue;
+    const auto exacte = static_cast<float>(decimale.mantisse);
+    const float puissance = puissancesDeDix[rang];
+    const float absolue = decimale.exposant >= 0 ? exacte * puissance : exacte / puissance;
+    valeur = decimale.negatif ? -absolue : absolue;
     return true;
 }
 
@@ -143,7 +151,7 @@ float montantDecimalDe(const char *texte, std::size_t longueur)
     const int exposant = prendreExposant(parcours);
 
     float valeur = 0.0F;
-    if (montantDirect(mantisse.chiffres, exposant - mantisse.chiffresApresLePoint, negatif,
+    if (montantDirect({mantisse.chiffres, exposant - mantisse.chiffresApresLePoint, negatif},
                       valeur)) {
         return valeur;
     }
