@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "Client -4, Cagnotte -3.50, Suspendu: Non\n"
                                "Client 7, Cagnotte 12.25, Suspendu: Oui\n"
                                "Client 0, Cagnotte -0.00, Suspendu: Non\n"},
+                    // Chaque nombre se lit seul : rien ne reste du numéro, plus long, lu juste
+                    // avant la cagnotte (lu avec, "0x1p1" deviendrait "0x1p183647", l'infini).
+                    CasDeListe{"CagnotteApresUnNumeroPlusLong", "2147483647 0x1p1 1\n3 3 0\n",
+                               "Client 2147483647, Cagnotte 2.00, Suspendu: Oui\n"
+                               "Client 3, Cagnotte 3.00, Suspendu: Non\n"},
                     CasDeListe{"BornesDesEntiers",
                                "2147483647 1 -2147483648\n-2147483648 1 2147483647\n",
                                "Client 2147483647, Cagnotte 1.00, Suspendu: Oui\n"
@@ -219,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasDeCagnotte{"ChiffresMajusculesEtExposantNegatif", "0xAp-2", "2.50"},
                     CasDeCagnotte{"ExposantMajusculeSigne", "0X1P+3", "8.00"},
                     CasDeCagnotte{"CasseMelee", "0xa.Bp0", "10.69"},
+                    CasDeCagnotte{"ChiffresFMinusculeEtMajuscule", "0xfF", "255.00"},
                     CasDeCagnotte{"SansChiffre", "0x", nullptr},
                     CasDeCagnotte{"PointSansChiffre", "0x.", nullptr},
                     CasDeCagnotte{"ExposantSansMantisse", "0xp1", nullptr},
@@ -294,6 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Lu d'abord en double, il vaudrait 16777217 tout juste, puis irait au pair 16777216.
         CasDeCagnotte{"UnSeulArrondi", "16777217.0000000001", "16777218.00"},
         CasDeCagnotte{"GrandNombreEntier", "123456789", "123456792.00"},
+        // 1 + 2^-24 est le milieu entre 1 et 1 + 2^-23 ; 2^-56 de plus le dépasse, de moins que la
+        // précision d'un double : lu d'abord en double, il irait au milieu, puis au pair, 2^40.
+        CasDeCagnotte{"HexadecimalUnSeulArrondi", "0x1.00000100000001p40", "1099511758848.00"},
         CasDeCagnotte{"PuissanceDeDix", "1e11", "99999997952.00"},
         CasDeCagnotte{"PlusGrandFloat", "3.4028235e38",
                       "340282346638528859811704183484516925440.00"},
