@@ -1,4 +1,6 @@
-// Cible de fuzzing (libFuzzer) : des octets quelconques en guise de fichier des clients.
+// Cible de fuzzing (libFuzzer) : des octets quelconques en guise de fichier des clients, lus et
+// écrits par blocs de la taille que choisit le premier octet (de 1 à 255 ; 0 pour la taille du
+// programme) : les fins de bloc tombent partout dans les nombres et les blancs.
 //
 // Une première lecture, nombre par nombre, vérifie chacun au regard de la bibliothèque C :
 //   - le texte que le lecteur a pris est celui du fichier, à sa place, après les blancs (isspace) ;
@@ -14,6 +16,7 @@
 #include "ligne.h"
 #include "liste.h"
 
+#include <array>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -108,14 +111,13 @@ bool lireEtVerifierMontant(Lecteur &lecteur, Suivi &suivi, float &valeur)
 }
 
 // Lit le fichier nombre par nombre en vérifiant chacun ; rend la liste qu'il doit donner.
-std::string listeAttendue(std::string &fichier)
+std::string listeAttendue(std::string &fichier, std::size_t tailleDesBlocs)
 {
     std::FILE *flux = fmemopen(fichier.data(), fichier.size(), "r");
     exiger(flux != nullptr, "fmemopen");
-    flockfile(flux);
     std::string liste;
     {
-        Lecteur lecteur = lecteurDe(flux);
+        Lecteur lecteur(flux, tailleDesBlocs);
         Suivi suivi{fichier, 0};
         int numero = 0;
         float cagnotte = 0.0F;
@@ -127,31 +129,35 @@ std::string listeAttendue(std::string &fichier)
             const int longueur = std::snprintf(
                 attendue.data(), attendue.size(), "Client %d, Cagnotte %.2f, Suspendu: %s\n",
                 numero, static_cast<double>(cagnotte), suspendu != 0 ? "Oui" : "Non");
-            Ligne ligne{};
-            ecrireLigne(ligne, numero, cagnotte, suspendu);
-            exiger(std::string_view(attendue.data(), static_cast<std::size_t>(longueur)) ==
-                       texteDe(ligne),
+            std::array<char, longueurDeLigneMaximale> ligne{};
+            const char *fin = ecrireLigne(ligne.data(), numero, cagnotte, suspendu);
+            const std::string_view obtenue(ligne.data(), ecart(ligne.data(), fin));
+            exiger(std::string_view(attendue.data(), static_cast<std::size_t>(longueur)) == obtenue,
                    "ligne différente de snprintf");
-            liste.append(texteDe(ligne));
+            liste.append(obtenue);
         }
     }
-    funlockfile(flux);
     std::fclose(flux);
     return liste;
 }
 
-std::string listeObtenue(std::string &fichier)
+// La liste écrite par le programme, dans un fichier temporaire : elle part par write(2), il lui
+// faut un descripteur.
+std::string listeObtenue(std::string &fichier, std::size_t tailleDesBlocs)
 {
     std::FILE *clients = fmemopen(fichier.data(), fichier.size(), "r");
-    char *tampon = nullptr;
-    std::size_t taille = 0;
-    std::FILE *sortie = open_memstream(&tampon, &taille);
-    exiger(clients != nullptr && sortie != nullptr, "fmemopen, open_memstream");
-    listerClients(clients, sortie);
+    std::FILE *sortie = std::tmpfile();
+    exiger(clients != nullptr && sortie != nullptr, "fmemopen, tmpfile");
+    exiger(listerClients(clients, sortie, tailleDesBlocs), "échec d'écriture");
     std::fclose(clients);
+    std::rewind(sortie);
+    std::string liste;
+    std::array<char, 4096> morceau{};
+    std::size_t lus = 0;
+    while ((lus = std::fread(morceau.data(), 1, morceau.size(), sortie)) > 0) {
+        liste.append(morceau.data(), lus);
+    }
     std::fclose(sortie);
-    std::string liste(tampon, taille);
-    std::free(tampon); // NOLINT(cppcoreguidelines-no-malloc) : alloué par open_memstream
     return liste;
 }
 
@@ -159,11 +165,12 @@ std::string listeObtenue(std::string &fichier)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
-    if (taille == 0) {
+    if (taille < 2) {
         return 0; // fmemopen peut refuser un tampon vide ; le fichier vide a ses tests
     }
-    std::string fichier(reinterpret_cast<const char *>(donnees), taille);
-    exiger(listeObtenue(fichier) == listeAttendue(fichier),
+    const std::size_t tailleDesBlocs = donnees[0] == 0 ? tailleDeBloc : donnees[0];
+    std::string fichier(reinterpret_cast<const char *>(donnees + 1), taille - 1);
+    exiger(listeObtenue(fichier, tailleDesBlocs) == listeAttendue(fichier, tailleDesBlocs),
            "la liste n'est pas faite des lignes attendues");
     return 0;
 }

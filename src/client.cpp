@@ -1,4 +1,5 @@
 #include "boutique.h"
+#include "ecriture.h"
 #include "lecture.h"
 #include "ligne.h"
 #include "liste.h"
@@ -7,24 +8,20 @@
 #include <cstdlib>
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters) : nommés, et de sens évident
-void listerClients(std::FILE *clients, std::FILE *sortie)
+bool listerClients(std::FILE *clients, std::FILE *sortie, std::size_t taille)
 {
-    // Le fichier n'est qu'à nous : verrouillé une fois ici, il se lit ensuite caractère par
-    // caractère sans verrou.
-    flockfile(clients);
-    Lecteur lecteur = lecteurDe(clients);
+    Lecteur lecteur(clients, taille);
+    Ecrivain ecrivain(sortie, taille);
     int numero = 0;
     float cagnotte = 0.0F;
     int suspendu = 0;
-    Ligne ligne{};
     // Une écriture qui a échoué arrête la lecture : le reste du fichier ne serait lu que pour
     // rien, et l'écrivain d'un tube nommé attendrait.
-    while (std::ferror(sortie) == 0 && lireEntier(lecteur, numero) &&
-           lireMontant(lecteur, cagnotte) && lireEntier(lecteur, suspendu)) {
-        ecrireLigne(ligne, numero, cagnotte, suspendu);
-        std::fwrite(ligne.caracteres.data(), 1, ligne.longueur, sortie);
+    while (!ecrivain.echec && lireEntier(lecteur, numero) && lireMontant(lecteur, cagnotte) &&
+           lireEntier(lecteur, suspendu)) {
+        ajouterLigne(ecrivain, ecrireLigne(placeDUneLigne(ecrivain), numero, cagnotte, suspendu));
     }
-    funlockfile(clients);
+    return envoyerLeReste(ecrivain);
 }
 
 void afficherDonneesClient()
@@ -35,13 +32,17 @@ void afficherDonneesClient()
         std::exit(1);
     }
 
-    listerClients(fichier, stdout); // main signale un échec d'écriture
+    const bool listeEcrite = listerClients(fichier, stdout);
 
     // Une erreur de lecture arrête aussi la liste : ne pas la prendre pour la fin des données.
     const bool erreurDeLecture = std::ferror(fichier) != 0;
     std::fclose(fichier);
     if (erreurDeLecture) {
         std::fprintf(stderr, "Erreur lors de la lecture du fichier");
+        std::exit(1);
+    }
+    if (!listeEcrite) {
+        std::fprintf(stderr, "Erreur lors de l'écriture sur la sortie standard");
         std::exit(1);
     }
 }

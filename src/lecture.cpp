@@ -1,212 +1,390 @@
 #include "lecture.h"
 
-#include "conversion.h"
-
+#include <algorithm>
+#include <cfloat>
 #include <cstdlib>
-#include <string_view>
+#include <cstring>
+
+// Le calcul direct compte sur des opérations en float arrondies une seule fois, au float : pas
+// de précision étendue entre deux (x87).
+static_assert(FLT_EVAL_METHOD == 0, "les calculs en float doivent se faire en float");
 
 namespace {
+
+// --- Le bloc ---
+
+// Lit le bloc suivant à la suite de ce qui reste à prendre, ramené d'abord au début du tampon
+// s'il n'y a plus la place d'un bloc après lui. N'est appelée que quand il reste moins d'une
+// fenêtre à prendre : avec un bloc, cela tient dans le tampon.
+void lireUnBloc(Lecteur &lecteur)
+{
+    char *const finDuTampon = &lecteur.tampon.back(); // la place du zéro final
+    if (static_cast<std::size_t>(finDuTampon - lecteur.fin) < lecteur.taille) {
+        const auto reste = static_cast<std::size_t>(lecteur.fin - lecteur.position);
+        std::memmove(lecteur.tampon.data(), lecteur.position, reste);
+        lecteur.position = lecteur.tampon.data();
+        lecteur.fin = lecteur.position + reste;
+    }
+    const std::size_t lus = std::fread(lecteur.fin, 1, lecteur.taille, lecteur.fichier);
+    lecteur.fin += lus;
+    *lecteur.fin = '\0';
+    // fread ne rend moins que demandé qu'à la fin du fichier ou sur une erreur : ferror les
+    // distingue ensuite, pour qui a ouvert le fichier.
+    lecteur.finDuFichier = lus < lecteur.taille;
+}
+
+// --- Les caractères ---
 
 // Les classes de caractères de la locale "C", la seule où le programme tourne (il n'appelle
 // jamais setlocale) : isspace, isdigit, isxdigit, isalnum et tolower y valent ce qui suit, et
 // s'écrire ici leur évite un appel de fonction par caractère.
 
-bool estBlanc(int caractere)
+bool estBlanc(char caractere)
 {
     return caractere == ' ' || (caractere >= '\t' && caractere <= '\r');
 }
 
-bool estChiffre(int caractere)
+bool estChiffre(char caractere)
 {
     return caractere >= '0' && caractere <= '9';
 }
 
 // Une lettre ASCII en minuscule ; tout autre caractère tel quel.
-int enMinuscule(int caractere)
+char enMinuscule(char caractere)
 {
-    return caractere >= 'A' && caractere <= 'Z' ? caractere - 'A' + 'a' : caractere;
+    return caractere >= 'A' && caractere <= 'Z' ? static_cast<char>(caractere - 'A' + 'a')
+                                                : caractere;
 }
 
-bool estChiffreHexadecimal(int caractere)
+bool estChiffreHexadecimal(char caractere)
 {
-    const int minuscule = enMinuscule(caractere);
+    const char minuscule = enMinuscule(caractere);
     return estChiffre(caractere) || (minuscule >= 'a' && minuscule <= 'f');
 }
 
-bool estSigne(int caractere)
-{
-    return caractere == '+' || caractere == '-';
-}
-
 // Ce qui peut suivre "nan(" : lettres, chiffres, soulignés.
-bool estDansUneEtiquette(int caractere)
+bool estDansUneEtiquette(char caractere)
 {
-    const int minuscule = enMinuscule(caractere);
+    const char minuscule = enMinuscule(caractere);
     return estChiffre(caractere) || (minuscule >= 'a' && minuscule <= 'z') || caractere == '_';
 }
 
-void avancer(Lecteur &lecteur)
-{
-    lecteur.suivant = getc_unlocked(lecteur.fichier);
-}
+// --- La grammaire, par pointeur : le zéro qui suit le texte n'entre dans aucune forme ---
 
-void sauterBlancs(Lecteur &lecteur)
+// Prend le signe s'il y en a un ; vrai s'il est moins.
+bool prendreSigne(char *&curseur)
 {
-    while (estBlanc(lecteur.suivant)) {
-        avancer(lecteur);
-    }
-}
-
-void commencerUnNombre(Lecteur &lecteur)
-{
-    sauterBlancs(lecteur);
-    lecteur.longueur = 0;
-    lecteur.tropLong = false;
-}
-
-// Le texte du nombre, terminé par un zéro pour strtof.
-const char *texteTermine(Lecteur &lecteur)
-{
-    lecteur.texte[lecteur.longueur] = '\0';
-    return lecteur.texte.data();
-}
-
-// Prend le caractère suivant s'il convient ; sinon le laisse où il est. EOF ne convient à aucun
-// critère.
-template <class Critere> bool prendreSi(Lecteur &lecteur, Critere convient)
-{
-    if (lecteur.tropLong || !convient(lecteur.suivant)) {
+    if (*curseur != '-' && *curseur != '+') {
         return false;
     }
-    if (lecteur.longueur == longueurMaximale) {
-        lecteur.tropLong = true;
+    return *curseur++ == '-';
+}
+
+constexpr unsigned base = 10;
+
+// La valeur suivie de son chiffre suivant, tant qu'elle ne dépasse pas plafond ; au-delà, elle
+// n'est plus suivie, et reste au-dessus du plafond.
+template <class Entier> Entier ajouterChiffre(Entier valeur, char chiffre, Entier plafond)
+{
+    return valeur <= plafond ? static_cast<Entier>(valeur * static_cast<Entier>(base) +
+                                                   static_cast<Entier>(chiffre - '0'))
+                             : valeur;
+}
+
+// Prend les chiffres décimaux qui suivent, ajoutés à valeur ; rend leur nombre. Sans plafond à
+// chaque chiffre : la valeur n'est exacte que si elle en a au plus chiffresExacts, à qui s'en
+// sert de compter.
+constexpr std::size_t chiffresExacts = 19; // 10^19 - 1 < 2^64
+std::size_t prendreChiffres(char *&curseur, std::uint64_t &valeur)
+{
+    const char *debut = curseur;
+    while (estChiffre(*curseur)) {
+        valeur = valeur * base + static_cast<unsigned>(*curseur++ - '0');
+    }
+    return static_cast<std::size_t>(curseur - debut);
+}
+
+void sauterZeros(char *&curseur)
+{
+    while (*curseur == '0') {
+        ++curseur;
+    }
+}
+
+constexpr std::uint64_t entierMaximal = std::uint64_t{1} << 31; // |INT_MIN|
+constexpr std::size_t chiffresDUnInt = 10;                      // 2147483648 en a 10
+
+// Au-delà, l'exposant ne peut que faire passer par strtof : le compter plus loin ne sert à rien,
+// et les chiffres après le point, un par caractère du texte (longueurMaximale au plus pour un
+// nombre accepté), n'ont pas de quoi le ramener dans le domaine du calcul direct.
+constexpr int exposantPlafond = 100000;
+
+// L'exposant s'il y en a un : sa marque (e en décimal, p en hexadécimal), un signe facultatif et
+// au moins un chiffre décimal. Faux si la marque n'est pas suivie d'un exposant complet.
+bool prendreExposant(char *&curseur, char marque, int &exposant)
+{
+    exposant = 0;
+    if (enMinuscule(*curseur) != marque) {
+        return true;
+    }
+    ++curseur;
+    const bool negatif = prendreSigne(curseur);
+    if (!estChiffre(*curseur)) {
         return false;
     }
-    lecteur.texte[lecteur.longueur++] = static_cast<char>(lecteur.suivant);
-    avancer(lecteur);
+    while (estChiffre(*curseur)) {
+        exposant = ajouterChiffre(exposant, *curseur++, exposantPlafond);
+    }
+    exposant = negatif ? -exposant : exposant;
     return true;
 }
 
-template <class Critere> std::size_t prendreTous(Lecteur &lecteur, Critere convient)
+// Un nombre décimal sans son signe : mantisse * 10^exposant.
+struct Decimale {
+    std::uint64_t
+        mantisse; // tous ses chiffres sans le point ; le plus grand entier s'ils sont trop
+    int exposant;
+};
+
+// Chiffres, point et chiffres, au moins un chiffre en tout, puis l'exposant.
+bool prendreDecimale(char *&curseur, Decimale &decimale)
 {
-    std::size_t pris = 0;
-    while (prendreSi(lecteur, convient)) {
-        ++pris;
+    const char *debut = curseur;
+    sauterZeros(curseur); // la mantisse n'en change pas, ni le nombre de ses chiffres exacts
+    std::uint64_t mantisse = 0;
+    std::size_t chiffres = prendreChiffres(curseur, mantisse);
+    const bool chiffreAvantLePoint = curseur != debut;
+    std::size_t chiffresApresLePoint = 0;
+    if (*curseur == '.') {
+        ++curseur;
+        chiffresApresLePoint = prendreChiffres(curseur, mantisse);
+        chiffres += chiffresApresLePoint;
     }
-    return pris;
+    if (!chiffreAvantLePoint && chiffresApresLePoint == 0) {
+        return false;
+    }
+    int exposant = 0;
+    if (!prendreExposant(curseur, 'e', exposant)) {
+        return false;
+    }
+    // Tant que le tampon du lecteur n'a pas 2^31 octets, le nombre de chiffres tient dans un int.
+    decimale = {chiffres <= chiffresExacts ? mantisse : UINT64_MAX,
+                exposant - static_cast<int>(chiffresApresLePoint)};
+    return true;
 }
 
-// minuscule est une lettre en minuscule ou un signe de ponctuation.
-bool prendreCaractere(Lecteur &lecteur, char minuscule)
+// La même forme en hexadécimal, après "0x" : le point et la valeur sont laissés à strtof.
+bool prendreHexadecimale(char *&curseur)
 {
-    return prendreSi(lecteur,
-                     [minuscule](int caractere) { return enMinuscule(caractere) == minuscule; });
+    bool chiffre = false;
+    while (estChiffreHexadecimal(*curseur)) {
+        ++curseur;
+        chiffre = true;
+    }
+    if (*curseur == '.') {
+        ++curseur;
+        while (estChiffreHexadecimal(*curseur)) {
+            ++curseur;
+            chiffre = true;
+        }
+    }
+    int exposant = 0;
+    return chiffre && prendreExposant(curseur, 'p', exposant);
 }
 
 // Prend les lettres de mot (en minuscules) tant qu'elles correspondent, sans tenir compte de la
 // casse ; rend le nombre de lettres prises.
-std::size_t prendreMot(Lecteur &lecteur, std::string_view mot)
+std::size_t prendreMot(char *&curseur, std::string_view mot)
 {
     std::size_t pris = 0;
-    while (pris < mot.size() && prendreCaractere(lecteur, mot[pris])) {
+    while (pris < mot.size() && enMinuscule(*curseur) == mot[pris]) {
+        ++curseur;
         ++pris;
     }
     return pris;
 }
 
-bool commenceUnMot(int caractere)
-{
-    return enMinuscule(caractere) == 'i' || enMinuscule(caractere) == 'n';
-}
-
 // "inf" ou "infinity" ; "nan", seul ou suivi de caractères alphanumériques entre parenthèses.
 // Un début de mot ("infin", "nan(x") n'est pas un nombre.
-bool prendreInfiniOuNan(Lecteur &lecteur)
+bool prendreInfiniOuNan(char *&curseur)
 {
     constexpr std::string_view infini = "inf";
     constexpr std::string_view finDInfinity = "inity";
     constexpr std::string_view pasUnNombre = "nan";
-    if (enMinuscule(lecteur.suivant) == 'i') {
-        if (prendreMot(lecteur, infini) != infini.size()) {
+    if (enMinuscule(*curseur) == 'i') {
+        if (prendreMot(curseur, infini) != infini.size()) {
             return false;
         }
-        const std::size_t suite = prendreMot(lecteur, finDInfinity);
+        const std::size_t suite = prendreMot(curseur, finDInfinity);
         return suite == 0 || suite == finDInfinity.size();
     }
-    if (prendreMot(lecteur, pasUnNombre) != pasUnNombre.size()) {
+    if (prendreMot(curseur, pasUnNombre) != pasUnNombre.size()) {
         return false;
     }
-    if (!prendreCaractere(lecteur, '(')) {
+    if (*curseur != '(') {
         return true;
     }
-    prendreTous(lecteur, estDansUneEtiquette);
-    return prendreCaractere(lecteur, ')');
+    ++curseur;
+    while (estDansUneEtiquette(*curseur)) {
+        ++curseur;
+    }
+    if (*curseur != ')') {
+        return false;
+    }
+    ++curseur;
+    return true;
 }
 
-enum class Base { decimale, hexadecimale };
-
-// Chiffres, point et chiffres, au moins un chiffre en tout, puis l'exposant s'il y en a un :
-// sa marque (e en décimal, p en hexadécimal, après "0x"), un signe facultatif et au moins un
-// chiffre décimal. La base est un paramètre du modèle pour que le test de chiffre, fait à chaque
-// caractère, soit connu à la compilation.
-template <Base base> bool prendreMantisseEtExposant(Lecteur &lecteur, std::size_t chiffresDejaPris)
+bool commenceUnMot(char caractere)
 {
-    const auto estChiffreDeLaBase = [](int caractere) {
-        return base == Base::hexadecimale ? estChiffreHexadecimal(caractere)
-                                          : estChiffre(caractere);
-    };
-    constexpr char marqueDExposant = base == Base::hexadecimale ? 'p' : 'e';
-    std::size_t chiffres = chiffresDejaPris + prendreTous(lecteur, estChiffreDeLaBase);
-    if (prendreCaractere(lecteur, '.')) {
-        chiffres += prendreTous(lecteur, estChiffreDeLaBase);
-    }
-    if (chiffres == 0) {
+    return enMinuscule(caractere) == 'i' || enMinuscule(caractere) == 'n';
+}
+
+bool dansLaLongueur(const char *debut, const char *fin)
+{
+    return static_cast<std::size_t>(fin - debut) <= longueurMaximale;
+}
+
+// --- Les valeurs ---
+
+// Les puissances de 10 exactes en float : 10^k = 2^k * 5^k, et 5^10 < 2^24.
+constexpr std::array<float, exposantDirectMaximal + 1> puissancesDeDix = {
+    1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+
+// Le calcul direct, exact là où il s'applique : mantisse * 10^exposant, en un seul arrondi.
+// Faux hors de son domaine, où il faut passer par strtof.
+bool montantDirect(const Decimale &decimale, float &valeur)
+{
+    const auto rang =
+        static_cast<std::size_t>(decimale.exposant < 0 ? -decimale.exposant : decimale.exposant);
+    if (decimale.mantisse > mantisseDirecteMaximale || rang >= puissancesDeDix.size()) {
         return false;
     }
-    if (!prendreCaractere(lecteur, marqueDExposant)) {
-        return true;
+    // La mantisse et la puissance de 10 sont exactes en float : le produit ou le quotient est
+    // arrondi une fois, au plus proche, la demie au pair, comme le veut strtof.
+    const auto exacte = static_cast<float>(decimale.mantisse);
+    const float puissance = puissancesDeDix[rang];
+    valeur = decimale.exposant >= 0 ? exacte * puissance : exacte / puissance;
+    return true;
+}
+
+// strtof sur les seuls caractères du nombre, de debut à fin : le caractère qui le suit est
+// remplacé par un zéro le temps de la conversion.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters) : le début et la fin, dans cet ordre
+float strtofDuTexte(char *debut, char *fin)
+{
+    const char suivant = *fin;
+    *fin = '\0';
+    const float valeur = std::strtof(debut, nullptr);
+    *fin = suivant;
+    return valeur;
+}
+
+// --- Le lecteur ---
+
+char *apresLesBlancs(char *curseur)
+{
+    while (estBlanc(*curseur)) {
+        ++curseur;
     }
-    prendreSi(lecteur, estSigne);
-    return prendreTous(lecteur, estChiffre) > 0;
+    return curseur;
+}
+
+// Près de la fin de ce qui est lu : des blocs, jusqu'à un nombre avec sa fenêtre devant lui, ou la
+// fin du fichier. Les blancs peuvent occuper des blocs entiers. Une fois par bloc : hors de la
+// lecture de chaque nombre, qu'elle alourdirait.
+[[gnu::noinline]] char *avecSaFenetre(Lecteur &lecteur)
+{
+    while (static_cast<std::size_t>(lecteur.fin - lecteur.position) < fenetre &&
+           !lecteur.finDuFichier) {
+        lireUnBloc(lecteur);
+        lecteur.position = apresLesBlancs(lecteur.position);
+    }
+    return lecteur.position;
+}
+
+// Rend le début du prochain nombre, avec une fenêtre d'un seul tenant devant lui.
+char *commencerUnNombre(Lecteur &lecteur)
+{
+    lecteur.position = apresLesBlancs(lecteur.position);
+    if (static_cast<std::size_t>(lecteur.fin - lecteur.position) < fenetre) {
+        avecSaFenetre(lecteur);
+    }
+    lecteur.debutDuNombre = lecteur.position;
+    return lecteur.position;
+}
+
+bool prendre(Lecteur &lecteur, const Prise &prise)
+{
+    lecteur.position = prise.fin;
+    return prise.complete;
 }
 
 } // namespace
 
+Prise analyserEntier(char *debut, int &valeur)
+{
+    char *curseur = debut;
+    const bool negatif = prendreSigne(curseur);
+    const char *chiffres = curseur;
+    sauterZeros(curseur);
+    std::uint64_t absolue = 0;
+    const std::size_t significatifs = prendreChiffres(curseur, absolue);
+    const bool complete = curseur != chiffres && dansLaLongueur(debut, curseur) &&
+                          significatifs <= chiffresDUnInt &&
+                          absolue <= (negatif ? entierMaximal : entierMaximal - 1);
+    if (complete) {
+        valeur = negatif ? static_cast<int>(-static_cast<std::int64_t>(absolue))
+                         : static_cast<int>(absolue);
+    }
+    return {curseur, complete};
+}
+
+Prise analyserMontant(char *debut, float &valeur)
+{
+    char *curseur = debut;
+    const bool negatif = prendreSigne(curseur);
+    bool complete = false;
+    Decimale decimale{};
+    bool decimal = false;
+    if (commenceUnMot(*curseur)) {
+        complete = prendreInfiniOuNan(curseur);
+    } else if (curseur[0] == '0' && enMinuscule(curseur[1]) == 'x') {
+        curseur += 2;
+        complete = prendreHexadecimale(curseur);
+    } else {
+        complete = prendreDecimale(curseur, decimale);
+        decimal = true;
+    }
+    complete = complete && dansLaLongueur(debut, curseur);
+    if (!complete) {
+        return {curseur, false};
+    }
+    // L'hexadécimal, l'infini, nan et les longues mantisses, rares dans un fichier de clients,
+    // restent à strtof.
+    float absolue = 0.0F;
+    if (decimal && montantDirect(decimale, absolue)) {
+        valeur = negatif ? -absolue : absolue;
+    } else {
+        valeur = strtofDuTexte(debut, curseur);
+    }
+    return {curseur, true};
+}
+
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init) : tampon, voir lecture.h
+Lecteur::Lecteur(std::FILE *fichierLu, std::size_t tailleDesBlocs)
+    : fichier(fichierLu), taille(std::clamp<std::size_t>(tailleDesBlocs, 1, tailleDeBloc)),
+      position(tampon.data()), fin(tampon.data()), debutDuNombre(tampon.data())
+{
+    *fin = '\0';
+}
+
 bool lireEntier(Lecteur &lecteur, int &valeur)
 {
-    commencerUnNombre(lecteur);
-    prendreSi(lecteur, estSigne);
-    if (prendreTous(lecteur, estChiffre) == 0 || lecteur.tropLong) {
-        return false;
-    }
-    return entierDe(texteLu(lecteur), valeur);
+    return prendre(lecteur, analyserEntier(commencerUnNombre(lecteur), valeur));
 }
 
 bool lireMontant(Lecteur &lecteur, float &valeur)
 {
-    commencerUnNombre(lecteur);
-    prendreSi(lecteur, estSigne);
-    bool complet = false;
-    bool decimal = false;
-    if (commenceUnMot(lecteur.suivant)) {
-        complet = prendreInfiniOuNan(lecteur);
-    } else if (prendreCaractere(lecteur, '0')) {
-        // Le zéro est déjà un chiffre, sauf s'il ouvre "0x".
-        if (prendreCaractere(lecteur, 'x')) {
-            complet = prendreMantisseEtExposant<Base::hexadecimale>(lecteur, 0);
-        } else {
-            complet = prendreMantisseEtExposant<Base::decimale>(lecteur, 1);
-            decimal = true;
-        }
-    } else {
-        complet = prendreMantisseEtExposant<Base::decimale>(lecteur, 0);
-        decimal = true;
-    }
-    if (!complet || lecteur.tropLong) {
-        return false;
-    }
-    // L'hexadécimal, l'infini et nan, rares dans un fichier de clients, restent à strtof.
-    valeur = decimal ? montantDecimalDe(texteTermine(lecteur), lecteur.longueur)
-                     : std::strtof(texteTermine(lecteur), nullptr);
-    return true;
+    return prendre(lecteur, analyserMontant(commencerUnNombre(lecteur), valeur));
 }

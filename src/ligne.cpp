@@ -1,41 +1,94 @@
 #include "ligne.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr unsigned base = 10;
 constexpr std::uint64_t centimesParUnite = 100;
 constexpr std::size_t chiffresDUn64Bits = 20; // 2^64 - 1 en a 20
+// "-340282346638528859811704183484516925440.00", le plus grand float en négatif.
+constexpr std::size_t longueurDeMontantMaximale = 43;
 
-void ajouterTexte(Ligne &ligne, std::string_view texte)
+char *ecrireTexte(char *destination, std::string_view texte)
 {
-    std::memcpy(&ligne.caracteres[ligne.longueur], texte.data(), texte.size());
-    ligne.longueur += texte.size();
+    std::memcpy(destination, texte.data(), texte.size());
+    return destination + texte.size();
 }
 
-void ajouterCaractere(Ligne &ligne, char caractere)
-{
-    ligne.caracteres[ligne.longueur++] = caractere;
-}
-
-char chiffre(std::uint64_t valeur)
+constexpr char chiffre(std::uint64_t valeur)
 {
     return static_cast<char>('0' + valeur);
 }
 
-void ajouterNaturel(Ligne &ligne, std::uint64_t valeur)
+// Les nombres de 00 à 99, deux chiffres chacun : un entier s'écrit deux chiffres à la fois.
+constexpr std::array<char, 2 *centimesParUnite> paires = [] {
+    std::array<char, 2 * centimesParUnite> chiffres{};
+    for (std::size_t nombre = 0; nombre < centimesParUnite; ++nombre) {
+        chiffres[2 * nombre] = chiffre(nombre / base);
+        chiffres[2 * nombre + 1] = chiffre(nombre % base);
+    }
+    return chiffres;
+}();
+
+// 10^0 à 10^19 : le nombre de chiffres d'un entier est le rang de la première puissance qui le
+// dépasse.
+constexpr std::array<std::uint64_t, chiffresDUn64Bits> puissancesDeDix = [] {
+    std::array<std::uint64_t, chiffresDUn64Bits> puissances{};
+    std::uint64_t puissance = 1;
+    for (std::uint64_t &rang : puissances) {
+        rang = puissance;
+        puissance *= base;
+    }
+    return puissances;
+}();
+
+// log10(2) vaut à peu près 1233 / 2^12 : un entier de n bits a n * 1233 / 2^12 chiffres, ou un de
+// plus, que la puissance de 10 de ce rang départage.
+constexpr unsigned log10DeDeuxFoisPuissance12 = 1233;
+constexpr unsigned puissance12 = 12;
+
+// Zéro a un chiffre, comme un : valeur | 1 ne change le nombre de chiffres d'aucune autre valeur.
+std::size_t nombreDeChiffres(std::uint64_t valeur)
 {
-    std::array<char, chiffresDUn64Bits> chiffres{};
-    std::size_t premier = chiffres.size();
-    do {
-        chiffres[--premier] = chiffre(valeur % base);
-        valeur /= base;
-    } while (valeur != 0);
-    ajouterTexte(ligne, std::string_view(&chiffres[premier], chiffres.size() - premier));
+    const std::uint64_t nonNulle = valeur | 1U;
+    const std::size_t rang =
+        (static_cast<std::size_t>(std::bit_width(nonNulle)) * log10DeDeuxFoisPuissance12) >>
+        puissance12;
+    return rang + (nonNulle >= puissancesDeDix[rang] ? 1 : 0);
+}
+
+// Les deux chiffres d'un nombre de 0 à 99, en destination.
+void ecrirePaire(char *destination, std::uint64_t nombre)
+{
+    std::memcpy(destination, &paires[2 * static_cast<std::size_t>(nombre)], 2);
+}
+
+// Les chiffres en place, de droite à gauche, deux à deux. Le type de la valeur choisit la
+// division : celle d'un 32 bits est plus courte, et les numéros et la plupart des cagnottes y
+// tiennent.
+template <class Naturel> char *ecrireNaturel(char *destination, Naturel valeur)
+{
+    constexpr Naturel cent = 100;
+    char *const fin = destination + nombreDeChiffres(valeur);
+    char *curseur = fin;
+    while (valeur >= cent) {
+        const Naturel paire = valeur % cent;
+        valeur /= cent;
+        curseur -= 2;
+        ecrirePaire(curseur, paire);
+    }
+    if (valeur >= base) {
+        ecrirePaire(curseur - 2, valeur);
+    } else {
+        curseur[-1] = chiffre(valeur);
+    }
+    return fin;
 }
 
 // Un float est (-1)^signe * mantisse * 2^exposant, la mantisse entière sur 24 bits au plus.
@@ -86,26 +139,24 @@ std::uint64_t centimesArrondis(const Binaire &montant)
 
 } // namespace
 
-void ajouterEntier(Ligne &ligne, int valeur)
+char *ecrireEntier(char *destination, int valeur)
 {
     auto absolue = static_cast<std::uint32_t>(valeur);
     if (valeur < 0) {
-        ajouterCaractere(ligne, '-');
+        *destination++ = '-';
         absolue = 0U - absolue; // exact aussi pour INT_MIN
     }
-    ajouterNaturel(ligne, absolue);
+    return ecrireNaturel(destination, absolue);
 }
 
-void ajouterMontant(Ligne &ligne, float montant)
+char *ecrireMontant(char *destination, float montant)
 {
     const auto bits = std::bit_cast<std::uint32_t>(montant);
     const std::uint32_t champDExposant = (bits >> bitsDeFraction) & masqueDExposant;
     if (champDExposant >= premierExposantLaisseAPrintf) {
-        const int ecrits = std::snprintf(&ligne.caracteres[ligne.longueur],
-                                         ligne.caracteres.size() - ligne.longueur, "%.2f",
+        const int ecrits = std::snprintf(destination, longueurDeMontantMaximale + 1, "%.2f",
                                          static_cast<double>(montant));
-        ligne.longueur += static_cast<std::size_t>(ecrits);
-        return;
+        return destination + ecrits;
     }
 
     const Binaire absolu = binaireDe(bits);
@@ -120,21 +171,23 @@ void ajouterMontant(Ligne &ligne, float montant)
     }
 
     if ((bits >> bitDeSigne) != 0) {
-        ajouterCaractere(ligne, '-');
+        *destination++ = '-';
     }
-    ajouterNaturel(ligne, unites);
-    ajouterCaractere(ligne, '.');
-    ajouterCaractere(ligne, chiffre(centimes / base));
-    ajouterCaractere(ligne, chiffre(centimes % base));
+    destination = unites <= UINT32_MAX
+                      ? ecrireNaturel(destination, static_cast<std::uint32_t>(unites))
+                      : ecrireNaturel(destination, unites);
+    *destination++ = '.';
+    ecrirePaire(destination, centimes);
+    return destination + 2;
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters) : les valeurs dans l'ordre du format
-void ecrireLigne(Ligne &ligne, int numero, float cagnotte, int suspendu)
+char *ecrireLigne(char *destination, int numero, float cagnotte, int suspendu)
 {
-    ligne.longueur = 0;
-    ajouterTexte(ligne, "Client ");
-    ajouterEntier(ligne, numero);
-    ajouterTexte(ligne, ", Cagnotte ");
-    ajouterMontant(ligne, cagnotte);
-    ajouterTexte(ligne, suspendu != 0 ? ", Suspendu: Oui\n" : ", Suspendu: Non\n");
+    destination = ecrireTexte(destination, "Client ");
+    destination = ecrireEntier(destination, numero);
+    destination = ecrireTexte(destination, ", Cagnotte ");
+    destination = ecrireMontant(destination, cagnotte);
+    return suspendu != 0 ? ecrireTexte(destination, ", Suspendu: Oui\n")
+                         : ecrireTexte(destination, ", Suspendu: Non\n");
 }

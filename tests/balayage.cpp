@@ -2,18 +2,18 @@
 // bibliothèque C qu'elle remplace, sur tout son domaine (--complet) ou sur un extrait fixe (sans
 // option, comme le lance ctest).
 //
-//   "%.2f" d'un float (ajouterMontant) contre snprintf("%.2f") : les 2^32 motifs de bits
-//   "%d" d'un int (ajouterEntier)      contre snprintf("%d")   : les 2^32 valeurs
-//   texte d'un int (entierDe)          contre la valeur écrite par snprintf("%d"), et les
-//                                      entiers hors bornes, refusés
-//   texte d'une décimale               contre strtof : toute mantisse jusqu'à 2^24 et un peu
-//   (montantDecimalDe)                 au-delà, avec tout exposant de -12 à 12, sous deux formes
-//                                      ("12345e-3" et "12.345")
+//   "%.2f" d'un float (ecrireMontant) contre snprintf("%.2f") : les 2^32 motifs de bits
+//   "%d" d'un int (ecrireEntier)      contre snprintf("%d")   : les 2^32 valeurs
+//   texte d'un int (analyserEntier)   contre la valeur écrite par snprintf("%d"), et les
+//                                     entiers hors bornes, refusés
+//   texte d'une décimale              contre strtof : toute mantisse jusqu'à 2^24 et un peu
+//   (analyserMontant)                 au-delà, avec tout exposant de -12 à 12, sous deux formes
+//                                     ("12345e-3" et "12.345")
 //
 // Chaque écart est compté ; les premiers sont affichés. Statut 0 sans écart, 1 sinon, 2 si
 // l'option n'est pas comprise.
 
-#include "conversion.h"
+#include "lecture.h"
 #include "ligne.h"
 
 #include <algorithm>
@@ -135,10 +135,10 @@ bool verifierMontant(std::uint32_t motif, std::string &ecart)
     std::array<char, 128> attendu{};
     const int longueur =
         std::snprintf(attendu.data(), attendu.size(), "%.2f", static_cast<double>(montant));
-    Ligne obtenu{};
-    ajouterMontant(obtenu, montant);
+    std::array<char, longueurDeLigneMaximale> obtenu{};
+    const char *fin = ecrireMontant(obtenu.data(), montant);
     const std::string_view a(attendu.data(), static_cast<std::size_t>(longueur));
-    const std::string_view o = texteDe(obtenu);
+    const std::string_view o(obtenu.data(), static_cast<std::size_t>(fin - obtenu.data()));
     if (a == o) {
         return true;
     }
@@ -181,21 +181,23 @@ std::string texteDEntier(std::int64_t valeur)
 bool verifierEcritureDEntier(std::int32_t valeur, std::string &ecart)
 {
     const std::string attendu = texteDEntier(valeur);
-    Ligne obtenu{};
-    ajouterEntier(obtenu, valeur);
-    if (attendu == texteDe(obtenu)) {
+    std::array<char, longueurDeLigneMaximale> obtenu{};
+    const char *fin = ecrireEntier(obtenu.data(), valeur);
+    const std::string_view o(obtenu.data(), static_cast<std::size_t>(fin - obtenu.data()));
+    if (attendu == o) {
         return true;
     }
-    ecart = enTexte(attendu, texteDe(obtenu));
+    ecart = enTexte(attendu, o);
     return false;
 }
 
-// Le texte doit donner la valeur si elle tient dans un int, être refusé sinon.
-bool verifierLectureDEntier(const std::string &texte, std::int64_t valeur, std::string &ecart)
+// Le texte, pris en entier, doit donner la valeur si elle tient dans un int, être refusé sinon.
+bool verifierLectureDEntier(std::string texte, std::int64_t valeur, std::string &ecart)
 {
     const bool tient = valeur >= INT_MIN && valeur <= INT_MAX;
     int lue = 0;
-    const bool accepte = entierDe(texte, lue);
+    const Prise prise = analyserEntier(texte.data(), lue);
+    const bool accepte = prise.complete && prise.fin == texte.data() + texte.size();
     if (accepte == tient && (!tient || lue == valeur)) {
         return true;
     }
@@ -272,11 +274,13 @@ Verification lecturesHorsBornes()
 constexpr std::uint64_t exposantsParMantisse = 25;
 constexpr int plusPetitExposant = -12;
 
-bool comparerAStrtof(const std::string &texte, std::string &ecart)
+bool comparerAStrtof(std::string texte, std::string &ecart)
 {
     const float attendu = std::strtof(texte.c_str(), nullptr);
-    const float obtenu = montantDecimalDe(texte.c_str(), texte.size());
-    if (std::bit_cast<std::uint32_t>(attendu) == std::bit_cast<std::uint32_t>(obtenu)) {
+    float obtenu = 0.0F;
+    const Prise prise = analyserMontant(texte.data(), obtenu);
+    if (prise.complete && prise.fin == texte.data() + texte.size() &&
+        std::bit_cast<std::uint32_t>(attendu) == std::bit_cast<std::uint32_t>(obtenu)) {
         return true;
     }
     std::array<char, 96> detail{};

@@ -1,7 +1,7 @@
 // Le texte d'une cagnotte décimale en float, là où c'est difficile : chaque texte doit donner le
 // float le plus proche, la demie au pair, comme strtof.
 
-#include "conversion.h"
+#include "lecture.h"
 #include "nom_du_cas.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,14 @@ std::uint32_t bits(float valeur)
     return std::bit_cast<std::uint32_t>(valeur);
 }
 
-float lu(const std::string &texte)
+// Le texte entier doit se lire comme une cagnotte.
+float lu(std::string texte)
 {
-    return montantDecimalDe(texte.c_str(), texte.size());
+    float valeur = std::numeric_limits<float>::quiet_NaN();
+    const Prise prise = analyserMontant(texte.data(), valeur);
+    EXPECT_TRUE(prise.complete) << texte.substr(0, 40);
+    EXPECT_EQ(prise.fin, texte.data() + texte.size()) << texte.substr(0, 40);
+    return valeur;
 }
 
 // Le développement décimal exact d'un double, en notation scientifique : tout double a un
@@ -162,11 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Un exposant trop long pour être suivi en entier ne doit pas ramener au calcul direct : ici
 // 10^(4094000000 - n), infini pour tout n. Un exposant suivi jusqu'à un plafond P seulement
-// s'arrêterait à l'un de ses débuts, 4, 40, 409 ou 4094 selon P, et n chiffres après le point
-// autant le ramèneraient à 10^0.
+// s'arrêterait à l'un de ses débuts, 4, 40 ou 409 selon P, et n chiffres après le point autant
+// le ramèneraient à 10^0. (4094 chiffres après le point, le nombre dépasserait la longueur
+// permise.)
 TEST(ExposantTropLong, NeRameneJamaisAuCalculDirect)
 {
-    for (const std::size_t chiffresApresLePoint : {4U, 40U, 409U, 4094U}) {
+    for (const std::size_t chiffresApresLePoint : {4U, 40U, 409U}) {
         const std::string texte =
             "0." + std::string(chiffresApresLePoint - 1, '0') + "1e4094000000";
         SCOPED_TRACE(std::to_string(chiffresApresLePoint) + " chiffres après le point");

@@ -1,0 +1,57 @@
+#ifndef BOUTIQUE_ECRITURE_H
+#define BOUTIQUE_ECRITURE_H
+
+#include "lecture.h"
+#include "ligne.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+
+// La sortie de la liste, par blocs : les lignes s'écrivent en place dans le bloc, qui part d'un
+// seul write(2) dès qu'il est plein, un bloc exactement. fwrite le ferait passer par le tampon du
+// flux, de 4 Kio : la glibc en ferait deux write(2), les bibliothèques dérivées de BSD un par
+// tampon.
+
+// Le flux, vidé d'abord (ce qu'il tenait, l'écran d'accueil, passe avant la liste), puis son
+// descripteur ; le bloc en cours, et si une écriture a échoué.
+struct Ecrivain {
+    // taille : celle des blocs écrits, de 1 à tailleDeBloc.
+    explicit Ecrivain(std::FILE *flux, std::size_t tailleDesBlocs = tailleDeBloc);
+    Ecrivain(const Ecrivain &) = delete;
+    Ecrivain(Ecrivain &&) = delete;
+    Ecrivain &operator=(const Ecrivain &) = delete;
+    Ecrivain &operator=(Ecrivain &&) = delete;
+    ~Ecrivain() = default;
+
+    int descripteur;
+    std::size_t taille;
+    std::size_t longueur = 0;
+    bool echec;
+    // Un bloc, et la place d'une ligne de plus : il part dès qu'il atteint sa taille. Seuls ses
+    // longueur premiers octets comptent, comme dans le tampon du lecteur.
+    std::array<char, tailleDeBloc + longueurDeLigneMaximale> tampon;
+};
+
+// Là où écrire la ligne suivante : la place d'une ligne de longueurDeLigneMaximale.
+inline char *placeDUneLigne(Ecrivain &ecrivain)
+{
+    return &ecrivain.tampon[ecrivain.longueur];
+}
+
+// Envoie les blocs pleins ; ce qui les dépasse reste pour le suivant.
+void envoyerLesBlocsPleins(Ecrivain &ecrivain);
+
+// La ligne écrite à placeDUneLigne s'arrête à fin ; le bloc part s'il est plein.
+inline void ajouterLigne(Ecrivain &ecrivain, const char *fin)
+{
+    ecrivain.longueur = static_cast<std::size_t>(fin - ecrivain.tampon.data());
+    if (ecrivain.longueur >= ecrivain.taille) {
+        envoyerLesBlocsPleins(ecrivain);
+    }
+}
+
+// Envoie ce qui reste ; faux si une écriture a échoué, maintenant ou avant.
+bool envoyerLeReste(Ecrivain &ecrivain);
+
+#endif
