@@ -257,7 +257,7 @@ void poser(const Descripteur &descripteur, int cible)
     }
 }
 
-[[noreturn]] void executer(const Branchements &branchements, Sortie sortie,
+[[noreturn]] void executer(const Branchements &branchements, const Lancement &lancement,
                            const std::string &travail, const std::vector<char *> &argv)
 {
     if (::chdir(travail.c_str()) != 0) {
@@ -268,9 +268,10 @@ void poser(const Descripteur &descripteur, int cible)
     poser(branchements.erreur, 2);
     // Comme depuis un terminal : un tube fermé tue le programme, sauf là où on l'ignore exprès,
     // comme le font les gestionnaires de services.
-    ::signal(SIGPIPE, sortie == Sortie::TubeSansLecteur ? SIG_IGN : SIG_DFL);
-    if (sortie == Sortie::FichierLimite) {
-        const rlimit limite{limiteDeTaille, limiteDeTaille};
+    ::signal(SIGPIPE, lancement.sortie == Sortie::TubeSansLecteur ? SIG_IGN : SIG_DFL);
+    if (lancement.sortie == Sortie::FichierLimite) {
+        const auto taille = static_cast<rlim_t>(lancement.limite);
+        const rlimit limite{taille, taille};
         if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) {
             ::_exit(126);
         }
@@ -411,7 +412,7 @@ Execution lancer(const Bac &bac, const Lancement &lancement)
         echouer("fork");
     }
     if (fils == 0) {
-        executer(branchements, lancement.sortie, travail, argv);
+        executer(branchements, lancement, travail, argv);
     }
     branchements.entree.fermer();
     branchements.sortie.fermer();

@@ -50,8 +50,9 @@ enum class Sortie {
     TubeRompu,       // un tube dont le lecteur se ferme après quelques octets, SIGPIPE par défaut
 };
 
-// La taille permise à chaque fichier qu'écrit le programme avec Sortie::FichierLimite : moins
-// que l'écran d'accueil, assez pour le message d'erreur, que sa sortie d'erreur capturée reçoit.
+// La taille permise par défaut à chaque fichier qu'écrit le programme avec Sortie::FichierLimite :
+// moins que l'écran d'accueil, assez pour le message d'erreur, que sa sortie d'erreur capturée
+// reçoit.
 inline constexpr long limiteDeTaille = 128;
 
 struct Lancement {
@@ -59,7 +60,8 @@ struct Lancement {
     Entree entree = Entree::Fichier;
     std::string texteEntree{}; // avec Entree::Fichier
     Sortie sortie = Sortie::Capturee;
-    bool sansPrivileges = false; // sous l'utilisateur nobody, à travers setpriv
+    long limite = limiteDeTaille; // avec Sortie::FichierLimite
+    bool sansPrivileges = false;  // sous l'utilisateur nobody, à travers setpriv
 };
 
 struct Execution {

@@ -2,12 +2,15 @@
 
 #include "attendu.h"
 #include "lancement.h"
+#include "lecture.h"
 #include "nom_du_cas.h"
+#include "par_blocs.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -31,6 +34,24 @@ TEST_P(Liste, SuitLEcranEtFinitAvecLeStatut0)
     EXPECT_EQ(execution.sortie, ecranAttendu + GetParam().liste);
     EXPECT_EQ(execution.erreur, "");
     EXPECT_EQ(execution.statut, 0);
+}
+
+// Le fichier se lit, et la liste s'écrit, par blocs. Lus par blocs de chaque taille, de 1 octet à
+// la longueur du fichier, une fin de bloc tombe à chaque place d'un nombre ou d'un blanc : la
+// liste doit être la même.
+void verifierQuelleQueSoitLaTailleDesBlocs(const std::string &contenu, const std::string &liste)
+{
+    for (std::size_t taille = 1; taille <= contenu.size(); ++taille) {
+        const ListeParBlocs obtenue = listerParBlocs(contenu, taille);
+        ASSERT_EQ(obtenue.liste, liste) << "par blocs de " << taille << " octets";
+        ASSERT_TRUE(obtenue.ecrite) << "par blocs de " << taille << " octets";
+        ASSERT_FALSE(obtenue.erreurDeLecture) << "par blocs de " << taille << " octets";
+    }
+}
+
+TEST_P(Liste, EstLaMemeQuelleQueSoitLaTailleDesBlocs)
+{
+    verifierQuelleQueSoitLaTailleDesBlocs(GetParam().contenu, GetParam().liste);
 }
 
 // Une ligne par enregistrement, dans l'ordre du fichier.
@@ -166,21 +187,35 @@ struct CasDeCagnotte {
 
 class Cagnotte : public testing::TestWithParam<CasDeCagnotte> {};
 
-TEST_P(Cagnotte, SeLitSelonSaForme)
+std::string contenuDe(const CasDeCagnotte &cas)
 {
-    const CasDeCagnotte &cas = GetParam();
-    Bac bac;
-    bac.ecrireClients(premierClient + "2 " + cas.texte + " 1\n3 3 0\n");
-    const Execution execution = lancer(bac);
+    return premierClient + "2 " + cas.texte + " 1\n3 3 0\n";
+}
 
+std::string listeDe(const CasDeCagnotte &cas)
+{
     std::string liste = lignePremierClient;
     if (cas.affichee != nullptr) {
         liste += std::string("Client 2, Cagnotte ") + cas.affichee + ", Suspendu: Oui\n" +
                  "Client 3, Cagnotte 3.00, Suspendu: Non\n";
     }
-    EXPECT_EQ(execution.sortie, ecranAttendu + liste);
+    return liste;
+}
+
+TEST_P(Cagnotte, SeLitSelonSaForme)
+{
+    Bac bac;
+    bac.ecrireClients(contenuDe(GetParam()));
+    const Execution execution = lancer(bac);
+
+    EXPECT_EQ(execution.sortie, ecranAttendu + listeDe(GetParam()));
     EXPECT_EQ(execution.erreur, "");
     EXPECT_EQ(execution.statut, 0);
+}
+
+TEST_P(Cagnotte, EstLaMemeQuelleQueSoitLaTailleDesBlocs)
+{
+    verifierQuelleQueSoitLaTailleDesBlocs(contenuDe(GetParam()), listeDe(GetParam()));
 }
 
 // Décimale : des chiffres, avec ou sans point, au moins un chiffre en tout ; puis un exposant
@@ -347,6 +382,81 @@ INSTANTIATE_TEST_SUITE_P(
                    premierClient + std::string(5000, ' ') + zeros(4093) + "42 2.5 1\n",
                    lignePremierClient + "Client 42, Cagnotte 2.50, Suspendu: Oui\n"}),
     nomDuCas<CasDeListe>);
+
+// Un fichier de plusieurs blocs : des clients de longueurs et de blancs variés, pour que les fins
+// de bloc tombent en toutes sortes de places. Chaque cagnotte a deux décimales et moins de 1000 en
+// valeur absolue : le float le plus proche en est à moins de 10^-4, loin de la demie d'un
+// centime, et s'écrit donc comme dans le fichier.
+struct FichierEtListe {
+    std::string contenu;
+    std::string liste;
+};
+
+// 1234 centimes : "12.34".
+std::string enUnites(int centimes)
+{
+    std::array<char, 32> texte{};
+    const int longueur =
+        std::snprintf(texte.data(), texte.size(), "%d.%02d", centimes / 100, centimes % 100);
+    return {texte.data(), static_cast<std::size_t>(longueur)};
+}
+
+FichierEtListe plusieursBlocs()
+{
+    constexpr int clients = 20000;
+    constexpr std::array<const char *, 4> blancs = {" ", "\t", "\r\n", "  \n\n\v"};
+    FichierEtListe fichier;
+    for (int i = 1; i <= clients; ++i) {
+        const int numero = i % 11 == 0 ? -i * 1009 : i * 1009;
+        const int centimes = i * 7919 % 100000;
+        const char *signe = i % 5 == 0 ? "-" : "";
+        const int suspendu = i % 7 == 0 ? -i : 0;
+        fichier.contenu += std::to_string(numero) + blancs[i % 4] + signe + enUnites(centimes) +
+                           blancs[(i + 1) % 4] + std::to_string(suspendu) + blancs[(i + 2) % 4];
+        fichier.liste += "Client " + std::to_string(numero) + ", Cagnotte " + signe +
+                         enUnites(centimes) +
+                         (suspendu != 0 ? ", Suspendu: Oui\n" : ", Suspendu: Non\n");
+    }
+    return fichier;
+}
+
+const FichierEtListe &fichierDePlusieursBlocs()
+{
+    static const FichierEtListe fichier = plusieursBlocs();
+    return fichier;
+}
+
+TEST(PlusieursBlocs, SeListentEnEntier)
+{
+    const FichierEtListe &fichier = fichierDePlusieursBlocs();
+    ASSERT_GT(fichier.contenu.size(), 4 * tailleDeBloc);
+    Bac bac;
+    bac.ecrireClients(fichier.contenu);
+    const Execution execution = lancer(bac);
+
+    EXPECT_TRUE(execution.sortie == ecranAttendu + fichier.liste)
+        << execution.sortie.size() << " octets au lieu de "
+        << ecranAttendu.size() + fichier.liste.size();
+    EXPECT_EQ(execution.erreur, "");
+    EXPECT_EQ(execution.statut, 0);
+}
+
+class PlusieursBlocsParTaille : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(PlusieursBlocsParTaille, DonnentLaMemeListe)
+{
+    const FichierEtListe &fichier = fichierDePlusieursBlocs();
+    const ListeParBlocs obtenue = listerParBlocs(fichier.contenu, GetParam());
+    EXPECT_TRUE(obtenue.liste == fichier.liste)
+        << obtenue.liste.size() << " octets au lieu de " << fichier.liste.size();
+    EXPECT_TRUE(obtenue.ecrite);
+    EXPECT_FALSE(obtenue.erreurDeLecture);
+}
+
+// Des blocs minuscules, de part et d'autre de la longueur d'un nombre, et de la taille du
+// programme.
+INSTANTIATE_TEST_SUITE_P(Tailles, PlusieursBlocsParTaille,
+                         testing::Values(1, 2, 3, 7, 4095, 4096, 4097, 65535, tailleDeBloc));
 
 } // namespace
 } // namespace boutique_test

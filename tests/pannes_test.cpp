@@ -162,6 +162,20 @@ INSTANTIATE_TEST_SUITE_P(Sorties, SortieInutilisable,
                                           testing::ValuesIn(moments)),
                          nomDeLaSortieEtDuMoment);
 
+// La limite tombe au milieu du dernier bloc de la liste : write(2) n'en écrit qu'une partie, et
+// le reste, réessayé, échoue. La liste n'est pas entière : c'est un échec d'écriture.
+TEST(Ecriture, UnBlocEcritEnPartieEstUnEchec)
+{
+    Bac bac;
+    bac.ecrireClients(beaucoupDeClients(100)); // 43 octets par ligne : 4300, moins qu'un bloc
+    const auto limite = static_cast<long>(ecranAttendu.size()) + 1000;
+    const Execution execution = lancer(bac, {.sortie = Sortie::FichierLimite, .limite = limite});
+
+    EXPECT_EQ(execution.signal, 0);
+    EXPECT_EQ(execution.erreur, erreurEcriture);
+    EXPECT_EQ(execution.statut, 1);
+}
+
 // Le test écrit dans un tube dont le lecteur peut partir : sans SIGPIPE ignoré, c'est lui qui
 // mourrait.
 class SansSigpipe {
