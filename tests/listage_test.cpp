@@ -41,8 +41,9 @@ TEST_P(Liste, SuitLEcranEtFinitAvecLeStatut0)
 // liste doit être la même.
 void verifierQuelleQueSoitLaTailleDesBlocs(const std::string &contenu, const std::string &liste)
 {
+    ListeurParBlocs listeur(contenu);
     for (std::size_t taille = 1; taille <= contenu.size(); ++taille) {
-        const ListeParBlocs obtenue = listerParBlocs(contenu, taille);
+        const ListeParBlocs obtenue = listeur.lister(taille);
         ASSERT_EQ(obtenue.liste, liste) << "par blocs de " << taille << " octets";
         ASSERT_TRUE(obtenue.ecrite) << "par blocs de " << taille << " octets";
         ASSERT_FALSE(obtenue.erreurDeLecture) << "par blocs de " << taille << " octets";
@@ -446,7 +447,7 @@ class PlusieursBlocsParTaille : public testing::TestWithParam<std::size_t> {};
 TEST_P(PlusieursBlocsParTaille, DonnentLaMemeListe)
 {
     const FichierEtListe &fichier = fichierDePlusieursBlocs();
-    const ListeParBlocs obtenue = listerParBlocs(fichier.contenu, GetParam());
+    const ListeParBlocs obtenue = ListeurParBlocs(fichier.contenu).lister(GetParam());
     EXPECT_TRUE(obtenue.liste == fichier.liste)
         << obtenue.liste.size() << " octets au lieu de " << fichier.liste.size();
     EXPECT_TRUE(obtenue.ecrite);

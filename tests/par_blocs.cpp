@@ -2,23 +2,14 @@
 
 #include "liste.h"
 
+#include <unistd.h>
+
 #include <array>
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
 
 namespace boutique_test {
 
-namespace {
-
-struct Fermer {
-    void operator()(std::FILE *fichier) const { std::fclose(fichier); }
-};
-using Fichier = std::unique_ptr<std::FILE, Fermer>;
-
-// Un fichier temporaire, effacé à sa fermeture ; la liste part par write(2), il lui faut un
-// vrai descripteur.
-Fichier fichierTemporaire()
+ListeurParBlocs::Fichier ListeurParBlocs::fichierTemporaire()
 {
     Fichier fichier(std::tmpfile());
     if (!fichier) {
@@ -27,26 +18,31 @@ Fichier fichierTemporaire()
     return fichier;
 }
 
-} // namespace
-
-ListeParBlocs listerParBlocs(std::string_view contenu, std::size_t taille)
+ListeurParBlocs::ListeurParBlocs(std::string_view contenu)
+    : clients_(fichierTemporaire()), sortie_(fichierTemporaire())
 {
-    const Fichier clients = fichierTemporaire();
-    if (std::fwrite(contenu.data(), 1, contenu.size(), clients.get()) != contenu.size() ||
-        std::fflush(clients.get()) != 0) {
+    if (std::fwrite(contenu.data(), 1, contenu.size(), clients_.get()) != contenu.size() ||
+        std::fflush(clients_.get()) != 0) {
         throw std::runtime_error("écriture du fichier des clients");
     }
-    std::rewind(clients.get());
-    const Fichier sortie = fichierTemporaire();
+}
+
+ListeParBlocs ListeurParBlocs::lister(std::size_t taille)
+{
+    std::rewind(clients_.get());
+    std::rewind(sortie_.get());
+    if (::ftruncate(fileno(sortie_.get()), 0) != 0) {
+        throw std::runtime_error("ftruncate");
+    }
 
     ListeParBlocs resultat;
-    resultat.ecrite = listerClients(clients.get(), sortie.get(), taille);
-    resultat.erreurDeLecture = std::ferror(clients.get()) != 0;
+    resultat.ecrite = listerClients(clients_.get(), sortie_.get(), taille);
+    resultat.erreurDeLecture = std::ferror(clients_.get()) != 0;
 
-    std::rewind(sortie.get());
+    std::rewind(sortie_.get());
     std::array<char, 4096> morceau{};
     std::size_t lus = 0;
-    while ((lus = std::fread(morceau.data(), 1, morceau.size(), sortie.get())) > 0) {
+    while ((lus = std::fread(morceau.data(), 1, morceau.size(), sortie_.get())) > 0) {
         resultat.liste.append(morceau.data(), lus);
     }
     return resultat;

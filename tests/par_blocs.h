@@ -5,6 +5,8 @@
 // blocs d'une taille choisie, pour mettre des fins de bloc au milieu des nombres et des blancs.
 
 #include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,24 @@ struct ListeParBlocs {
     bool erreurDeLecture = true; // ferror du fichier des clients après la liste
 };
 
-ListeParBlocs listerParBlocs(std::string_view contenu, std::size_t taille);
+// Un fichier des clients et une sortie, temporaires, pour en faire la liste autant de fois qu'il
+// faut : par blocs de chaque taille, il y en a des milliers.
+class ListeurParBlocs {
+  public:
+    explicit ListeurParBlocs(std::string_view contenu);
+
+    ListeParBlocs lister(std::size_t taille);
+
+  private:
+    struct Fermer {
+        void operator()(std::FILE *fichier) const { std::fclose(fichier); }
+    };
+    using Fichier = std::unique_ptr<std::FILE, Fermer>;
+    static Fichier fichierTemporaire();
+
+    Fichier clients_;
+    Fichier sortie_; // la liste part par write(2) : il lui faut un vrai descripteur
+};
 
 } // namespace boutique_test
 
