@@ -1,5 +1,7 @@
 #include "lancement.h"
 
+#include "emulateur.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -225,24 +227,23 @@ Branchements brancher(const Lancement &lancement, const Chemins &chemins)
     return branchements;
 }
 
-// Le programme à lancer, et la ligne de commande qui le lance.
+// Le programme à lancer, et la ligne de commande qui le lance : à travers l'émulateur s'il est
+// construit pour une autre machine.
 std::vector<std::string> ligneDeCommande(const Bac &bac, const Lancement &lancement)
 {
     std::vector<std::string> ligne;
+    std::string programme = BOUTIQUE_PROGRAMME;
     if (lancement.sansPrivileges) {
         // nobody n'a peut-être pas accès au dossier de construction : on lui donne une copie.
         const fs::path copie = bac.racine() / "boutique";
         fs::copy_file(BOUTIQUE_PROGRAMME, copie, fs::copy_options::overwrite_existing);
         fs::permissions(copie, ouvertATous);
-        ligne = {setpriv,
-                 std::string("--reuid=") + idNobody,
-                 std::string("--regid=") + idNobody,
-                 "--clear-groups",
-                 "--",
-                 copie.string()};
-    } else {
-        ligne = {BOUTIQUE_PROGRAMME};
+        ligne = {setpriv, std::string("--reuid=") + idNobody, std::string("--regid=") + idNobody,
+                 "--clear-groups", "--"};
+        programme = copie.string();
     }
+    ligne.insert(ligne.end(), emulateur.begin(), emulateur.end());
+    ligne.push_back(programme);
     ligne.insert(ligne.end(), lancement.arguments.begin(), lancement.arguments.end());
     return ligne;
 }
