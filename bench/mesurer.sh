@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Mesure le programme à côté de l'étalon (bench/reference.c : la conception décrite, en C simple,
 # un fscanf et un printf par client), sur le fichier fourni avec le projet puis sur des fichiers
-# de clients de plus en plus longs, sortie vers /dev/null : temps médian, clients par seconde,
-# mémoire résidente maximale, et le rapport du temps de chaque programme à celui de l'étalon,
-# médiane des rapports lancement par lancement. Puis les octets écrits (et s'ils sont ceux de
-# l'étalon), les appels write(2) et les allocations du tas.
+# de clients de plus en plus longs, sortie vers /dev/null puis dans un tube que lit cat : temps
+# médian, clients par seconde, mémoire résidente maximale, et le rapport du temps de chaque
+# programme à celui de l'étalon, médiane des rapports lancement par lancement. Puis les octets
+# écrits (et s'ils sont ceux de l'étalon), les appels read(2) et write(2) et les allocations du
+# tas.
 #
 # Usage : bash bench/mesurer.sh [programme...]      (par défaut build/boutique)
 # Plusieurs programmes (deux versions, par exemple) sont mesurés côte à côte, sur les mêmes
@@ -54,6 +55,15 @@ mediane() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+enLignes() { # "mesures séparées par des blancs"
+    tr ' ' '\n' <<< "$1" | grep .
+}
+
+# La médiane des rapports, lancement par lancement, des mesures de $1 à celles de $2.
+rapportAuxMesures() {
+    paste <(enLignes "$1") <(enLignes "$2") | awk '{ print $1 / $2 }' | mediane
+}
+
 ligne() { # colonnes...
     printf '|'
     printf ' %s |' "$@"
@@ -63,12 +73,14 @@ ligne() { # colonnes...
 # Les fichiers mesurés : le fichier fourni, puis un fichier généré par taille.
 cas=(fourni "${tailles[@]}")
 
-echo "Temps (sortie vers /dev/null) ; rapport : médiane, lancement par lancement, du temps du"
-echo "programme sur celui de l'étalon lancé juste après."
+echo "Temps, sortie vers /dev/null, puis dans un tube lu par cat (le tube compris) ; rapport :"
+echo "médiane, lancement par lancement, du temps du programme sur celui de l'étalon lancé juste"
+echo "après."
 echo
-ligne clients programme 'temps médian (s)' 'clients/s' 'mémoire max (Kio)' 'temps / étalon'
-ligne ---: --- ---: ---: ---: ---:
-declare -A octets identique appels allocations clients
+ligne clients programme 'temps médian (s)' 'clients/s' 'mémoire max (Kio)' 'temps / étalon' \
+    'par un tube (s)' 'temps / étalon, par un tube'
+ligne ---: --- ---: ---: ---: ---: ---: ---:
+declare -A octets identique lectures ecritures allocations clients taillesLues
 for c in "${cas[@]}"; do
     if [[ "$c" == fourni ]]; then
         cp "$racine/donnee/client.txt" donnee/client.txt
@@ -81,51 +93,60 @@ for c in "${cas[@]}"; do
         clients[$c]=$c
         r_max=$repetitions
     fi
+    taillesLues[$c]=$(wc -c < donnee/client.txt)
     "$etalon" > attendu # premier lancement : met aussi le fichier en cache
-    declare -A temps=()
+    declare -A temps=() tempsTube=()
     for p in "${tous[@]}"; do
         "$p" > sortie || true
         octets[$c,$p]=$(wc -c < sortie)
         if cmp -s sortie attendu; then identique[$c,$p]=oui; else identique[$c,$p]=NON; fi
         temps[$p]=""
+        tempsTube[$p]=""
     done
     for ((r = 0; r < r_max; r++)); do
         for p in "${tous[@]}"; do
             debut=$EPOCHREALTIME
             "$p" > /dev/null
             fin=$EPOCHREALTIME
+            "$p" | cat > /dev/null
+            finTube=$EPOCHREALTIME
             temps[$p]+="$(awk -v d="$debut" -v f="$fin" 'BEGIN { printf "%.6f", f - d }') "
+            tempsTube[$p]+="$(awk -v d="$fin" -v f="$finTube" 'BEGIN { printf "%.6f", f - d }') "
         done
     done
     for p in "${tous[@]}"; do
-        t=$(tr ' ' '\n' <<< "${temps[$p]}" | grep . | mediane)
-        rapport=$(paste <(tr ' ' '\n' <<< "${temps[$p]}" | grep .) \
-            <(tr ' ' '\n' <<< "${temps[$etalon]}" | grep .) |
-            awk '{ print $1 / $2 }' | mediane)
+        t=$(enLignes "${temps[$p]}" | mediane)
+        rapport=$(rapportAuxMesures "${temps[$p]}" "${temps[$etalon]}")
+        tTube=$(enLignes "${tempsTube[$p]}" | mediane)
+        rapportTube=$(rapportAuxMesures "${tempsTube[$p]}" "${tempsTube[$etalon]}")
         /usr/bin/time -f %M -o rss "$p" > /dev/null
         memoire=$(tail -n 1 rss)
         ligne "${clients[$c]}" "${noms[$p]}" "$(printf '%.5f' "$t")" \
             "$(awk -v n="$n" -v t="$t" 'BEGIN { printf "%.0f", n / t }')" "$memoire" \
-            "$(printf '%.2f' "$rapport")"
+            "$(printf '%.2f' "$rapport")" "$(printf '%.5f' "$tTube")" \
+            "$(printf '%.2f' "$rapportTube")"
 
         if command -v strace > /dev/null; then
-            strace -c -e trace=write -o strace "$p" > /dev/null
-            appels[$c,$p]=$(awk '$NF == "write" { print $4 }' strace)
+            strace -c -e trace=read,write -o strace "$p" > /dev/null
+            lectures[$c,$p]=$(awk '$NF == "read" { print $4 }' strace)
+            ecritures[$c,$p]=$(awk '$NF == "write" { print $4 }' strace)
         fi
         if command -v valgrind > /dev/null && ((n <= valgrind_jusqua)); then
             allocations[$c,$p]=$(valgrind "$p" 2>&1 > /dev/null |
                 sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p')
         fi
     done
-    unset temps
+    unset temps tempsTube
 done
 
 echo
-ligne clients programme 'octets écrits' 'mêmes octets que l’étalon' 'appels write(2)' 'allocations du tas'
-ligne ---: --- ---: :---: ---: ---:
+ligne clients programme 'octets lus' 'octets écrits' 'mêmes octets que l’étalon' \
+    'appels read(2)' 'appels write(2)' 'allocations du tas'
+ligne ---: --- ---: ---: :---: ---: ---: ---:
 for c in "${cas[@]}"; do
     for p in "${tous[@]}"; do
-        ligne "${clients[$c]}" "${noms[$p]}" "${octets[$c,$p]}" "${identique[$c,$p]}" \
-            "${appels[$c,$p]:--}" "${allocations[$c,$p]:--}"
+        ligne "${clients[$c]}" "${noms[$p]}" "${taillesLues[$c]}" "${octets[$c,$p]}" \
+            "${identique[$c,$p]}" "${lectures[$c,$p]:--}" "${ecritures[$c,$p]:--}" \
+            "${allocations[$c,$p]:--}"
     done
 done
