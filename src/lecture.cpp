@@ -293,14 +293,13 @@ char *apresLesBlancs(char *curseur)
 // Près de la fin de ce qui est lu : des blocs, jusqu'à un nombre avec sa fenêtre devant lui, ou la
 // fin du fichier. Les blancs peuvent occuper des blocs entiers. Une fois par bloc : hors de la
 // lecture de chaque nombre, qu'elle alourdirait.
-[[gnu::noinline]] char *avecSaFenetre(Lecteur &lecteur)
+[[gnu::noinline]] void lireJusquAUneFenetre(Lecteur &lecteur)
 {
     while (static_cast<std::size_t>(lecteur.fin - lecteur.position) < fenetre &&
            !lecteur.finDuFichier) {
         lireUnBloc(lecteur);
         lecteur.position = apresLesBlancs(lecteur.position);
     }
-    return lecteur.position;
 }
 
 // Rend le début du prochain nombre, avec une fenêtre d'un seul tenant devant lui.
@@ -308,7 +307,7 @@ char *commencerUnNombre(Lecteur &lecteur)
 {
     lecteur.position = apresLesBlancs(lecteur.position);
     if (static_cast<std::size_t>(lecteur.fin - lecteur.position) < fenetre) {
-        avecSaFenetre(lecteur);
+        lireJusquAUneFenetre(lecteur);
     }
     lecteur.debutDuNombre = lecteur.position;
     return lecteur.position;
@@ -349,7 +348,7 @@ Prise analyserMontant(char *debut, float &valeur)
     bool decimal = false;
     if (commenceUnMot(*curseur)) {
         complete = prendreInfiniOuNan(curseur);
-    } else if (curseur[0] == '0' && enMinuscule(curseur[1]) == 'x') {
+    } else if (curseur[0] == '0' && enMinuscule(curseur[1]) == 'x') { // après '0', au pis le zéro
         curseur += 2;
         complete = prendreHexadecimale(curseur);
     } else {
