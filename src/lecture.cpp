@@ -82,15 +82,6 @@ bool prendreSigne(char *&curseur)
 
 constexpr unsigned base = 10;
 
-// La valeur suivie de son chiffre suivant, tant qu'elle ne dépasse pas plafond ; au-delà, elle
-// n'est plus suivie, et reste au-dessus du plafond.
-template <class Entier> Entier ajouterChiffre(Entier valeur, char chiffre, Entier plafond)
-{
-    return valeur <= plafond ? static_cast<Entier>(valeur * static_cast<Entier>(base) +
-                                                   static_cast<Entier>(chiffre - '0'))
-                             : valeur;
-}
-
 // Prend les chiffres décimaux qui suivent, ajoutés à valeur ; rend leur nombre. Sans plafond à
 // chaque chiffre : la valeur n'est exacte que si elle en a au plus chiffresExacts, à qui s'en
 // sert de compter.
@@ -119,6 +110,14 @@ constexpr std::size_t chiffresDUnInt = 10;                      // 2147483648 en
 // nombre accepté), n'ont pas de quoi le ramener dans le domaine du calcul direct.
 constexpr int exposantPlafond = 100000;
 
+// L'exposant suivi de son chiffre suivant, tant qu'il ne dépasse pas le plafond ; au-delà, il
+// n'est plus suivi, et reste au-dessus du plafond.
+int ajouterChiffreDExposant(int exposant, char chiffre)
+{
+    return exposant <= exposantPlafond ? exposant * static_cast<int>(base) + (chiffre - '0')
+                                       : exposant;
+}
+
 // L'exposant s'il y en a un : sa marque (e en décimal, p en hexadécimal), un signe facultatif et
 // au moins un chiffre décimal. Faux si la marque n'est pas suivie d'un exposant complet.
 bool prendreExposant(char *&curseur, char marque, int &exposant)
@@ -133,7 +132,7 @@ bool prendreExposant(char *&curseur, char marque, int &exposant)
         return false;
     }
     while (estChiffre(*curseur)) {
-        exposant = ajouterChiffre(exposant, *curseur++, exposantPlafond);
+        exposant = ajouterChiffreDExposant(exposant, *curseur++);
     }
     exposant = negatif ? -exposant : exposant;
     return true;
