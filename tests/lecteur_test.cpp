@@ -2,20 +2,15 @@
 
 #include "lecture.h"
 #include "nom_du_cas.h"
+#include "par_blocs.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <ostream>
 #include <string>
 
 namespace boutique_test {
 namespace {
-
-struct Fermer {
-    void operator()(std::FILE *fichier) const { std::fclose(fichier); }
-};
 
 struct CasDeFin {
     const char *nom;
@@ -36,10 +31,7 @@ TEST_P(FinDuFichier, ArreteLeDernierNombre)
     const CasDeFin &cas = GetParam();
     for (const std::size_t taille : {std::size_t{1}, std::size_t{3}, tailleDeBloc}) {
         SCOPED_TRACE("par blocs de " + std::to_string(taille) + " octets");
-        const std::unique_ptr<std::FILE, Fermer> fichier(std::tmpfile());
-        ASSERT_NE(fichier, nullptr);
-        std::fputs(cas.contenu, fichier.get());
-        std::rewind(fichier.get());
+        const Fichier fichier = fichierTemporaire(cas.contenu);
         Lecteur lecteur(fichier.get(), taille);
         lecteur.tampon.fill('5');
 

@@ -9,22 +9,21 @@
 
 namespace boutique_test {
 
-ListeurParBlocs::Fichier ListeurParBlocs::fichierTemporaire()
+Fichier fichierTemporaire(std::string_view contenu)
 {
     Fichier fichier(std::tmpfile());
-    if (!fichier) {
-        throw std::runtime_error("tmpfile");
+    if (!fichier ||
+        std::fwrite(contenu.data(), 1, contenu.size(), fichier.get()) != contenu.size() ||
+        std::fflush(fichier.get()) != 0) {
+        throw std::runtime_error("fichier temporaire");
     }
+    std::rewind(fichier.get());
     return fichier;
 }
 
 ListeurParBlocs::ListeurParBlocs(std::string_view contenu)
-    : clients_(fichierTemporaire()), sortie_(fichierTemporaire())
+    : clients_(fichierTemporaire(contenu)), sortie_(fichierTemporaire())
 {
-    if (std::fwrite(contenu.data(), 1, contenu.size(), clients_.get()) != contenu.size() ||
-        std::fflush(clients_.get()) != 0) {
-        throw std::runtime_error("écriture du fichier des clients");
-    }
 }
 
 ListeParBlocs ListeurParBlocs::lister(std::size_t taille)

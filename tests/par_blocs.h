@@ -12,6 +12,15 @@
 
 namespace boutique_test {
 
+struct Fermer {
+    void operator()(std::FILE *fichier) const { std::fclose(fichier); }
+};
+using Fichier = std::unique_ptr<std::FILE, Fermer>;
+
+// Un fichier temporaire, effacé à sa fermeture, qui contient contenu, relu depuis le début. La
+// liste part par write(2) : il lui faut un vrai descripteur, que fmemopen n'a pas.
+Fichier fichierTemporaire(std::string_view contenu = {});
+
 struct ListeParBlocs {
     std::string liste;
     bool ecrite = false;         // ce que rend listerClients
@@ -27,14 +36,8 @@ class ListeurParBlocs {
     ListeParBlocs lister(std::size_t taille);
 
   private:
-    struct Fermer {
-        void operator()(std::FILE *fichier) const { std::fclose(fichier); }
-    };
-    using Fichier = std::unique_ptr<std::FILE, Fermer>;
-    static Fichier fichierTemporaire();
-
     Fichier clients_;
-    Fichier sortie_; // la liste part par write(2) : il lui faut un vrai descripteur
+    Fichier sortie_;
 };
 
 } // namespace boutique_test
