@@ -43,10 +43,11 @@ void verifierQuelleQueSoitLaTailleDesBlocs(const std::string &contenu, const std
 {
     ListeurParBlocs listeur(contenu);
     for (std::size_t taille = 1; taille <= contenu.size(); ++taille) {
+        SCOPED_TRACE("par blocs de " + std::to_string(taille) + " octets");
         const ListeParBlocs obtenue = listeur.lister(taille);
-        ASSERT_EQ(obtenue.liste, liste) << "par blocs de " << taille << " octets";
-        ASSERT_TRUE(obtenue.ecrite) << "par blocs de " << taille << " octets";
-        ASSERT_FALSE(obtenue.erreurDeLecture) << "par blocs de " << taille << " octets";
+        ASSERT_EQ(obtenue.liste, liste);
+        ASSERT_TRUE(obtenue.ecrite);
+        ASSERT_FALSE(obtenue.erreurDeLecture);
     }
 }
 
