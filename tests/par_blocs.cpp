@@ -12,8 +12,10 @@ namespace boutique_test {
 Fichier fichierTemporaire(std::string_view contenu)
 {
     Fichier fichier(std::tmpfile());
+    // fwrite ne prend pas de pointeur nul, même pour zéro octet : un contenu vide n'écrit rien.
     if (!fichier ||
-        std::fwrite(contenu.data(), 1, contenu.size(), fichier.get()) != contenu.size() ||
+        (!contenu.empty() &&
+         std::fwrite(contenu.data(), 1, contenu.size(), fichier.get()) != contenu.size()) ||
         std::fflush(fichier.get()) != 0) {
         throw std::runtime_error("fichier temporaire");
     }
