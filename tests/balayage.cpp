@@ -366,9 +366,10 @@ std::vector<Partie> parties(bool complet)
         {deuxPuissance32 - 65536, deuxPuissance32},
     };
     return {
-        {"\"%.2f\" : binades de 2^-7, 2^-1, 2^6, 2^16, 2^17, 2^23, 2^63, 2^64",
-         {binade(120), binade(126), binade(133), binade(143), binade(144), binade(150), binade(190),
-          binade(191)},
+        // 2^32 : la première unité que l'écriture en 32 bits ne tient plus.
+        {"\"%.2f\" : binades de 2^-7, 2^-1, 2^6, 2^16, 2^17, 2^23, 2^32, 2^63, 2^64",
+         {binade(120), binade(126), binade(133), binade(143), binade(144), binade(150), binade(159),
+          binade(190), binade(191)},
          montantsDeMotif()},
         {"\"%.2f\" : sous-normaux et zéro, les 2^20 premiers", {{0, 1U << 20}}, montantsDeMotif()},
         {"\"%.2f\" : un million de motifs au hasard", {{0, unMillion}}, montantsAuHasard()},

@@ -80,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CasDeListe{"CagnotteApresUnNumeroPlusLong", "2147483647 0x1p1 1\n3 3 0\n",
                                "Client 2147483647, Cagnotte 2.00, Suspendu: Oui\n"
                                "Client 3, Cagnotte 3.00, Suspendu: Non\n"},
+                    // La plus longue ligne qui soit, 88 octets : le plus petit int, le plus
+                    // grand float en négatif.
+                    CasDeListe{"LaLigneLaPlusLongue", "-2147483648 -3.4028235e38 1\n",
+                               "Client -2147483648, Cagnotte "
+                               "-340282346638528859811704183484516925440.00, Suspendu: Oui\n"},
                     CasDeListe{"BornesDesEntiers",
                                "2147483647 1 -2147483648\n-2147483648 1 2147483647\n",
                                "Client 2147483647, Cagnotte 1.00, Suspendu: Oui\n"
@@ -337,6 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Lu d'abord en double, il vaudrait 16777217 tout juste, puis irait au pair 16777216.
         CasDeCagnotte{"UnSeulArrondi", "16777217.0000000001", "16777218.00"},
         CasDeCagnotte{"GrandNombreEntier", "123456789", "123456792.00"},
+        // 2^32, exact en float : le premier montant dont les unités ne tiennent plus sur 32 bits.
+        CasDeCagnotte{"DeuxPuissance32", "4294967296", "4294967296.00"},
         // 1 + 2^-24 est le milieu entre 1 et 1 + 2^-23 ; 2^-56 de plus le dépasse, de moins que la
         // précision d'un double : lu d'abord en double, il irait au milieu, puis au pair, 2^40.
         CasDeCagnotte{"HexadecimalUnSeulArrondi", "0x1.00000100000001p40", "1099511758848.00"},
@@ -376,6 +383,12 @@ INSTANTIATE_TEST_SUITE_P(
                    lignePremierClient + "Client 2, Cagnotte 12.50, Suspendu: Oui\n"},
         CasDeListe{"CagnotteDe4096Caracteres",
                    premierClient + "2 " + zeros(4091) + "12.50 1\n3 3 0\n", lignePremierClient},
+        // Le signe compte dans la longueur, comme pour les entiers.
+        CasDeListe{"CagnotteSigneeDe4095Caracteres",
+                   premierClient + "2 -" + zeros(4089) + "12.50 1\n",
+                   lignePremierClient + "Client 2, Cagnotte -12.50, Suspendu: Oui\n"},
+        CasDeListe{"CagnotteSigneeDe4096Caracteres",
+                   premierClient + "2 -" + zeros(4090) + "12.50 1\n3 3 0\n", lignePremierClient},
         CasDeListe{"DrapeauDe4095Caracteres", premierClient + "2 5 " + zeros(4094) + "1\n",
                    lignePremierClient + "Client 2, Cagnotte 5.00, Suspendu: Oui\n"},
         CasDeListe{"DrapeauDe4096Caracteres", premierClient + "2 5 " + zeros(4095) + "1\n3 3 0\n",
@@ -441,6 +454,34 @@ TEST(PlusieursBlocs, SeListentEnEntier)
         << ecranAttendu.size() + fichier.liste.size();
     EXPECT_EQ(execution.erreur, "");
     EXPECT_EQ(execution.statut, 0);
+}
+
+// La ligne la plus longue, à cheval sur la fin d'un bloc de sortie, à chaque place : le bloc doit
+// en avoir la place entière après sa fin. Les lignes qui la précèdent font 39 octets (client 1)
+// ou 40 (client 10), de quoi atteindre toute longueur.
+TEST(LaLigneLaPlusLongue, TientAChevalSurLaFinDUnBloc)
+{
+    const std::string longue = "-2147483648 -3.4028235e38 1\n";
+    const std::string ligneLongue = "Client -2147483648, Cagnotte "
+                                    "-340282346638528859811704183484516925440.00, Suspendu: Oui\n";
+    const std::size_t longueurDeLaLigne = ligneLongue.size(); // 88
+    for (std::size_t avant = tailleDeBloc - longueurDeLaLigne; avant < tailleDeBloc; ++avant) {
+        SCOPED_TRACE(std::to_string(avant) + " octets de liste avant elle");
+        const std::size_t de40 = avant % 39;
+        const std::size_t de39 = avant / 39 - de40;
+        std::string contenu;
+        std::string liste;
+        for (std::size_t i = 0; i < de39 + de40; ++i) {
+            const bool court = i < de39;
+            contenu += court ? "1 1 0\n" : "10 1 0\n";
+            liste += court ? "Client 1, Cagnotte 1.00, Suspendu: Non\n"
+                           : "Client 10, Cagnotte 1.00, Suspendu: Non\n";
+        }
+        ASSERT_EQ(liste.size(), avant);
+        const ListeParBlocs obtenue = ListeurParBlocs(contenu + longue).lister(tailleDeBloc);
+        ASSERT_TRUE(obtenue.liste == liste + ligneLongue);
+        ASSERT_TRUE(obtenue.ecrite);
+    }
 }
 
 class PlusieursBlocsParTaille : public testing::TestWithParam<std::size_t> {};

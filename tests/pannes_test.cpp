@@ -128,9 +128,10 @@ struct Moment {
     int clients;
 };
 
+// Écran seul : le fichier est vide, seul l'écran d'accueil s'écrit, et c'est lui qui échoue.
 // En fin : l'écran et deux lignes tiennent dans le tampon, l'échec ne se voit qu'au vidage final.
 // En cours : le tampon déborde bien avant la fin de la liste.
-const std::array moments = {Moment{"EnFin", 2}, Moment{"EnCours", 5000}};
+const std::array moments = {Moment{"EcranSeul", 0}, Moment{"EnFin", 2}, Moment{"EnCours", 5000}};
 
 using SortieEtMoment = std::tuple<CasDeSortie, Moment>;
 
