@@ -1,6 +1,9 @@
 // Cible de fuzzing (libFuzzer) : des octets quelconques en guise de fichier des clients, lus et
 // écrits par blocs de la taille que choisit le premier octet (de 1 à 255 ; 0 pour la taille du
-// programme) : les fins de bloc tombent partout dans les nombres et les blancs.
+// programme) : les fins de bloc tombent partout dans les nombres et les blancs. Le deuxième octet
+// choisit la source : 0, un fichier ordinaire, qui rend tout ce qui est demandé ; de 1 à 255, un
+// tube qui n'a jamais que ce nombre d'octets d'arrivé à la fois, et avant chaque lecture duquel
+// les lignes prêtes partent.
 //
 // Une première lecture, nombre par nombre, vérifie chacun au regard de la bibliothèque C :
 //   - le texte que le lecteur a pris est celui du fichier, à sa place, après les blancs (isspace) ;
@@ -16,6 +19,7 @@
 #include "ligne.h"
 #include "liste.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cctype>
@@ -25,6 +29,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -110,14 +115,39 @@ bool lireEtVerifierMontant(Lecteur &lecteur, Suivi &suivi, float &valeur)
     return accepte;
 }
 
-// Lit le fichier nombre par nombre en vérifiant chacun ; rend la liste qu'il doit donner.
-std::string listeAttendue(std::string &fichier, std::size_t tailleDesBlocs)
+// Le fichier, rendu comme le rendrait read(2) : tout ce qui est demandé, ou au plus morceau
+// octets à la fois s'il y en a un.
+struct Arrivee {
+    std::string_view fichier;
+    std::size_t morceau; // 0 : un fichier ordinaire
+    std::size_t rendus = 0;
+};
+
+Source sourceDe(Arrivee &arrivee)
 {
-    std::FILE *flux = fmemopen(fichier.data(), fichier.size(), "r");
-    exiger(flux != nullptr, "fmemopen");
+    return {[&arrivee](char *destination, std::size_t taille) {
+                const std::size_t permis = arrivee.morceau == 0 ? taille : arrivee.morceau;
+                const std::size_t rendus =
+                    std::min({taille, permis, arrivee.fichier.size() - arrivee.rendus});
+                std::memcpy(destination, arrivee.fichier.data() + arrivee.rendus, rendus);
+                arrivee.rendus += rendus;
+                return static_cast<ssize_t>(rendus);
+            },
+            arrivee.morceau != 0};
+}
+
+struct Lecture {
+    std::size_t tailleDesBlocs;
+    std::size_t morceau;
+};
+
+// Lit le fichier nombre par nombre en vérifiant chacun ; rend la liste qu'il doit donner.
+std::string listeAttendue(const std::string &fichier, const Lecture &lecture)
+{
+    Arrivee arrivee{fichier, lecture.morceau};
     std::string liste;
     {
-        Lecteur lecteur(flux, tailleDesBlocs);
+        Lecteur lecteur(sourceDe(arrivee), lecture.tailleDesBlocs);
         Suivi suivi{fichier, 0};
         int numero = 0;
         float cagnotte = 0.0F;
@@ -136,20 +166,20 @@ std::string listeAttendue(std::string &fichier, std::size_t tailleDesBlocs)
                    "ligne différente de snprintf");
             liste.append(obtenue);
         }
+        exiger(!lecteur.erreurDeLecture, "erreur de lecture");
     }
-    std::fclose(flux);
     return liste;
 }
 
 // La liste écrite par le programme, dans un fichier temporaire : elle part par write(2), il lui
 // faut un descripteur.
-std::string listeObtenue(std::string &fichier, std::size_t tailleDesBlocs)
+std::string listeObtenue(const std::string &fichier, const Lecture &lecture)
 {
-    std::FILE *clients = fmemopen(fichier.data(), fichier.size(), "r");
+    Arrivee arrivee{fichier, lecture.morceau};
     std::FILE *sortie = std::tmpfile();
-    exiger(clients != nullptr && sortie != nullptr, "fmemopen, tmpfile");
-    exiger(listerClients(clients, sortie, tailleDesBlocs), "échec d'écriture");
-    std::fclose(clients);
+    exiger(sortie != nullptr, "tmpfile");
+    exiger(listerClients(sourceDe(arrivee), sortie, lecture.tailleDesBlocs) == Bilan::Listee,
+           "échec de la liste");
     std::rewind(sortie);
     std::string liste;
     std::array<char, 4096> morceau{};
@@ -165,12 +195,13 @@ std::string listeObtenue(std::string &fichier, std::size_t tailleDesBlocs)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
 {
-    if (taille < 2) {
-        return 0; // fmemopen peut refuser un tampon vide ; le fichier vide a ses tests
+    constexpr std::size_t entete = 2;
+    if (taille < entete) {
+        return 0;
     }
-    const std::size_t tailleDesBlocs = donnees[0] == 0 ? tailleDeBloc : donnees[0];
-    std::string fichier(reinterpret_cast<const char *>(donnees + 1), taille - 1);
-    exiger(listeObtenue(fichier, tailleDesBlocs) == listeAttendue(fichier, tailleDesBlocs),
+    const Lecture lecture{donnees[0] == 0 ? tailleDeBloc : donnees[0], donnees[1]};
+    const std::string fichier(reinterpret_cast<const char *>(donnees + entete), taille - entete);
+    exiger(listeObtenue(fichier, lecture) == listeAttendue(fichier, lecture),
            "la liste n'est pas faite des lignes attendues");
     return 0;
 }

@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters) : nommés, et de sens évident
-bool listerClients(std::FILE *clients, std::FILE *sortie, std::size_t taille)
+Bilan listerClients(const Source &clients, std::FILE *sortie, std::size_t taille)
 {
-    Lecteur lecteur(clients, taille);
     Ecrivain ecrivain(sortie, taille);
+    // Avant d'attendre la suite d'un tube ou d'un terminal, les lignes déjà prêtes partent : chaque
+    // client arrivé est listé sans attendre les suivants.
+    Lecteur lecteur(clients, taille, [&ecrivain] { return envoyerLeReste(ecrivain); });
     int numero = 0;
     float cagnotte = 0.0F;
     int suspendu = 0;
@@ -21,7 +22,12 @@ bool listerClients(std::FILE *clients, std::FILE *sortie, std::size_t taille)
            lireEntier(lecteur, suspendu)) {
         ajouterLigne(ecrivain, ecrireLigne(placeDUneLigne(ecrivain), numero, cagnotte, suspendu));
     }
-    return envoyerLeReste(ecrivain);
+    const bool listeEcrite = envoyerLeReste(ecrivain);
+    // Une erreur de lecture arrête aussi la liste : ne pas la prendre pour la fin des données.
+    if (lecteur.erreurDeLecture) {
+        return Bilan::LectureImpossible;
+    }
+    return listeEcrite ? Bilan::Listee : Bilan::EcritureImpossible;
 }
 
 void afficherDonneesClient()
@@ -32,16 +38,14 @@ void afficherDonneesClient()
         std::exit(1);
     }
 
-    const bool listeEcrite = listerClients(fichier, stdout);
-
-    // Une erreur de lecture arrête aussi la liste : ne pas la prendre pour la fin des données.
-    const bool erreurDeLecture = std::ferror(fichier) != 0;
+    // Le fichier se lit sur son descripteur, par read(2) : rien ne passe par le tampon du flux.
+    const Bilan bilan = listerClients(sourceDe(fileno(fichier)), stdout);
     std::fclose(fichier);
-    if (erreurDeLecture) {
+    if (bilan == Bilan::LectureImpossible) {
         std::fprintf(stderr, "Erreur lors de la lecture du fichier");
         std::exit(1);
     }
-    if (!listeEcrite) {
+    if (bilan == Bilan::EcritureImpossible) {
         std::fprintf(stderr, "Erreur lors de l'écriture sur la sortie standard");
         std::exit(1);
     }

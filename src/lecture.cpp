@@ -1,9 +1,14 @@
 #include "lecture.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // Le calcul direct compte sur des opérations en float arrondies une seule fois, au float : pas
 // de précision étendue entre deux (x87).
@@ -11,13 +16,18 @@ static_assert(FLT_EVAL_METHOD == 0, "les calculs en float doivent se faire en fl
 
 namespace {
 
-// --- Le bloc ---
+// --- La source ---
 
-// Lit le bloc suivant à la suite de ce qui reste à prendre, ramené d'abord au début du tampon
-// s'il n'y a plus la place d'un bloc après lui. N'est appelée que quand il reste moins d'une
-// fenêtre à prendre : avec un bloc, cela tient dans le tampon.
-void lireUnBloc(Lecteur &lecteur)
+// Lit la suite de la source après fin, autant qu'il en arrive, jusqu'à un bloc. Ce qui reste à
+// prendre, de position à fin, est d'abord ramené au début du tampon s'il n'y a plus la place d'un
+// bloc après lui. N'est appelée que quand il en reste moins d'une fenêtre : avec un bloc, cela
+// tient dans le tampon.
+void lireLaSuite(Lecteur &lecteur)
 {
+    if (lecteur.source.peutAttendre && lecteur.avantDAttendre && !lecteur.avantDAttendre()) {
+        lecteur.finDesDonnees = true;
+        return;
+    }
     char *const finDuTampon = &lecteur.tampon.back(); // la place du zéro final
     if (static_cast<std::size_t>(finDuTampon - lecteur.fin) < lecteur.taille) {
         const auto reste = static_cast<std::size_t>(lecteur.fin - lecteur.position);
@@ -25,12 +35,17 @@ void lireUnBloc(Lecteur &lecteur)
         lecteur.position = lecteur.tampon.data();
         lecteur.fin = lecteur.position + reste;
     }
-    const std::size_t lus = std::fread(lecteur.fin, 1, lecteur.taille, lecteur.fichier);
-    lecteur.fin += lus;
-    *lecteur.fin = '\0';
-    // fread ne rend moins que demandé qu'à la fin du fichier ou sur une erreur : ferror les
-    // distingue ensuite, pour qui a ouvert le fichier.
-    lecteur.finDuFichier = lus < lecteur.taille;
+    ssize_t lus = 0;
+    do {
+        lus = lecteur.source.lire(lecteur.fin, lecteur.taille);
+    } while (lus < 0 && errno == EINTR);
+    if (lus > 0) {
+        lecteur.fin += lus;
+    } else {
+        lecteur.finDesDonnees = true;
+        lecteur.erreurDeLecture = lus < 0;
+    }
+    *lecteur.fin = '\0'; // fin a pu reculer avec ce qui restait
 }
 
 // --- Les caractères ---
@@ -289,32 +304,48 @@ char *apresLesBlancs(char *curseur)
     return curseur;
 }
 
-// Près de la fin de ce qui est lu : des blocs, jusqu'à un nombre avec sa fenêtre devant lui, ou la
-// fin du fichier. Les blancs peuvent occuper des blocs entiers. Une fois par bloc : hors de la
-// lecture de chaque nombre, qu'elle alourdirait.
-[[gnu::noinline]] void lireJusquAUneFenetre(Lecteur &lecteur)
+// Au bout de ce qui est arrivé, il n'y a encore que des blancs : la suite, jusqu'à autre chose ou
+// la fin des données. Hors de la lecture de chaque nombre, qu'elle alourdirait.
+[[gnu::noinline]] void lireAuDelaDesBlancs(Lecteur &lecteur)
 {
-    while (static_cast<std::size_t>(lecteur.fin - lecteur.position) < fenetre &&
-           !lecteur.finDuFichier) {
-        lireUnBloc(lecteur);
+    while (lecteur.position == lecteur.fin && !lecteur.finDesDonnees) {
+        lireLaSuite(lecteur);
         lecteur.position = apresLesBlancs(lecteur.position);
     }
 }
 
-// Rend le début du prochain nombre, avec une fenêtre d'un seul tenant devant lui.
-char *commencerUnNombre(Lecteur &lecteur)
+// Vrai si le nombre analysé jusqu'à finDuNombre peut encore continuer dans la suite : il va
+// jusqu'au bout de ce qui est arrivé, n'a pas encore de fenêtre entière, et les données ne sont
+// pas finies.
+bool peutContinuer(const Lecteur &lecteur, const char *finDuNombre)
 {
-    lecteur.position = apresLesBlancs(lecteur.position);
-    if (static_cast<std::size_t>(lecteur.fin - lecteur.position) < fenetre) {
-        lireJusquAUneFenetre(lecteur);
-    }
-    lecteur.debutDuNombre = lecteur.position;
-    return lecteur.position;
+    return finDuNombre == lecteur.fin && !lecteur.finDesDonnees &&
+           static_cast<std::size_t>(lecteur.fin - lecteur.position) < fenetre;
 }
 
-bool prendre(Lecteur &lecteur, const Prise &prise)
+// Le nombre qui commence après les blancs, pris par analyser ; repris depuis son début après
+// chaque lecture de la suite, tant qu'il peut continuer. valeur n'est écrite que s'il est
+// complet.
+template <class Valeur>
+bool lireNombre(Lecteur &lecteur, Valeur &valeur, Prise (*analyser)(char *, Valeur &))
 {
+    lecteur.position = apresLesBlancs(lecteur.position);
+    if (lecteur.position == lecteur.fin) {
+        lireAuDelaDesBlancs(lecteur);
+    }
+    Valeur lue{};
+    Prise prise = analyser(lecteur.position, lue);
+    while (peutContinuer(lecteur, prise.fin))
+        [[unlikely]]
+        {
+            lireLaSuite(lecteur);
+            prise = analyser(lecteur.position, lue);
+        }
+    lecteur.debutDuNombre = lecteur.position;
     lecteur.position = prise.fin;
+    if (prise.complete) {
+        valeur = lue;
+    }
     return prise.complete;
 }
 
@@ -369,20 +400,31 @@ Prise analyserMontant(char *debut, float &valeur)
     return {curseur, true};
 }
 
+Source sourceDe(int descripteur)
+{
+    struct stat etat {};
+    const bool ordinaire = ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode);
+    return {[descripteur](char *destination, std::size_t taille) {
+                return ::read(descripteur, destination, taille);
+            },
+            !ordinaire};
+}
+
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init) : tampon, voir lecture.h
-Lecteur::Lecteur(std::FILE *fichierLu, std::size_t tailleDesBlocs)
-    : fichier(fichierLu), taille(std::clamp<std::size_t>(tailleDesBlocs, 1, tailleDeBloc)),
-      position(tampon.data()), fin(tampon.data()), debutDuNombre(tampon.data())
+Lecteur::Lecteur(Source sourceLue, std::size_t tailleDesBlocs, std::function<bool()> avantDAttendre)
+    : source(std::move(sourceLue)), avantDAttendre(std::move(avantDAttendre)),
+      taille(std::clamp<std::size_t>(tailleDesBlocs, 1, tailleDeBloc)), position(tampon.data()),
+      fin(tampon.data()), debutDuNombre(tampon.data())
 {
     *fin = '\0';
 }
 
 bool lireEntier(Lecteur &lecteur, int &valeur)
 {
-    return prendre(lecteur, analyserEntier(commencerUnNombre(lecteur), valeur));
+    return lireNombre(lecteur, valeur, analyserEntier);
 }
 
 bool lireMontant(Lecteur &lecteur, float &valeur)
 {
-    return prendre(lecteur, analyserMontant(commencerUnNombre(lecteur), valeur));
+    return lireNombre(lecteur, valeur, analyserMontant);
 }

@@ -1,10 +1,12 @@
 #ifndef BOUTIQUE_LECTURE_H
 #define BOUTIQUE_LECTURE_H
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 #include <string_view>
 
 // Lecture des nombres du fichier des clients. Chaque nombre est pris comme le prennent les
@@ -15,11 +17,13 @@
 // dérivées de BSD, celle de macOS comprise, lisent par morceaux de 512 caractères un entier plus
 // long.
 //
-// Le fichier arrive par blocs (fread), dans le tampon du lecteur. Avant chaque nombre, le lecteur
-// s'assure d'en avoir sous les yeux une fenêtre d'un seul tenant : longueurMaximale caractères et
-// celui qui suit, ou la fin du fichier. Un nombre coupé par la fin d'un bloc se lit donc comme
-// s'il était entier, et chacun n'est parcouru qu'une fois : sa forme vérifiée, sa longueur
-// bornée et sa valeur calculée d'un même passage.
+// Le fichier arrive par read(2), dans le tampon du lecteur, autant qu'il en est arrivé : un bloc
+// d'un fichier ordinaire, ou ce qu'un tube ou un terminal tient déjà. Chaque nombre n'est parcouru
+// qu'une fois : sa forme vérifiée, sa longueur bornée et sa valeur calculée d'un même passage.
+// S'il va jusqu'au bout de ce qui est arrivé, la suite peut encore le continuer : elle est lue,
+// et il est repris depuis son début, jusqu'à ce qu'il s'arrête avant ce bout, qu'il ait une
+// fenêtre entière (longueurMaximale caractères et celui qui suit), ou que les données finissent.
+// Un nombre coupé par la fin d'un bloc se lit donc comme s'il était entier.
 
 inline constexpr std::size_t longueurMaximale = 4095;
 // Un nombre de longueurMaximale caractères, et le caractère qui dit qu'il s'arrête là.
@@ -33,13 +37,27 @@ inline constexpr std::size_t tailleDeBloc = std::size_t{64} << 10;
 inline constexpr std::uint64_t mantisseDirecteMaximale = std::uint64_t{1} << 24;
 inline constexpr int exposantDirectMaximal = 10;
 
-// Le fichier, et ce qu'on en a lu : les octets de position à fin restent à prendre, et un zéro
-// les suit toujours, qui ne continue aucun nombre. Le texte du dernier nombre pris va de
+// D'où viennent les octets du fichier des clients.
+struct Source {
+    // Comme read(2) : le nombre d'octets lus, de 1 à taille, ce qui en est arrivé ; 0 à la fin
+    // des données ; -1 sur une erreur, dite par errno.
+    std::function<ssize_t(char *destination, std::size_t taille)> lire;
+    // Faux pour un fichier ordinaire : tous ses octets sont là, le lire n'attend jamais.
+    bool peutAttendre = true;
+};
+
+// read(2) sur ce descripteur, qui peut attendre sauf sur un fichier ordinaire.
+Source sourceDe(int descripteur);
+
+// Ce qu'on a lu de la source : les octets de position à fin restent à prendre, et un zéro les
+// suit toujours, qui ne continue aucun nombre. Le texte du dernier nombre pris va de
 // debutDuNombre à position. Ces pointeurs visent le tampon du lecteur : il ne se copie pas.
 struct Lecteur {
-    // taille : celle des blocs demandés à fread, de 1 à tailleDeBloc ; les tests en prennent de
-    // petites pour couper les nombres partout.
-    explicit Lecteur(std::FILE *fichierLu, std::size_t tailleDesBlocs = tailleDeBloc);
+    // taille : celle des lectures demandées, de 1 à tailleDeBloc ; les tests en prennent de
+    // petites pour couper les nombres partout. avantDAttendre est appelée avant chaque lecture
+    // qui peut attendre ; si elle rend faux, la lecture s'arrête comme à la fin des données.
+    explicit Lecteur(Source sourceLue, std::size_t tailleDesBlocs = tailleDeBloc,
+                     std::function<bool()> avantDAttendre = {});
     Lecteur(const Lecteur &) = delete;
     Lecteur(Lecteur &&) = delete;
     Lecteur &operator=(const Lecteur &) = delete;
@@ -47,12 +65,14 @@ struct Lecteur {
     ~Lecteur() = default;
 
     // Seuls les octets de position à fin comptent : remettre à zéro le tampon coûterait plus que
-    // la lecture d'un petit fichier. Ce qui reste d'un bloc quand la fenêtre manque, moins
-    // qu'elle, le bloc suivant, et le zéro final. En premier : les pointeurs qui suivent le visent.
+    // la lecture d'un petit fichier. Ce qui reste d'un nombre en cours, moins d'une fenêtre, un
+    // bloc, et le zéro final. En premier : les pointeurs qui suivent le visent.
     std::array<char, fenetre + tailleDeBloc> tampon;
-    std::FILE *fichier;
+    Source source;
+    std::function<bool()> avantDAttendre;
     std::size_t taille;
-    bool finDuFichier = false; // ou une erreur de lecture : fread n'a pas rempli le dernier bloc
+    bool finDesDonnees = false; // une lecture a rendu 0, ou a échoué
+    bool erreurDeLecture = false;
     char *position;
     char *fin;
     char *debutDuNombre;

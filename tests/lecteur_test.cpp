@@ -32,7 +32,7 @@ TEST_P(FinDuFichier, ArreteLeDernierNombre)
     for (const std::size_t taille : {std::size_t{1}, std::size_t{3}, tailleDeBloc}) {
         SCOPED_TRACE("par blocs de " + std::to_string(taille) + " octets");
         const Fichier fichier = fichierTemporaire(cas.contenu);
-        Lecteur lecteur(fichier.get(), taille);
+        Lecteur lecteur(sourceDe(fileno(fichier.get())), taille);
         lecteur.tampon.fill('5');
 
         int entier = 0;

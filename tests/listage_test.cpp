@@ -38,16 +38,19 @@ TEST_P(Liste, SuitLEcranEtFinitAvecLeStatut0)
 
 // Le fichier se lit, et la liste s'écrit, par blocs. Lus par blocs de chaque taille, de 1 octet à
 // la longueur du fichier, une fin de bloc tombe à chaque place d'un nombre ou d'un blanc : la
-// liste doit être la même.
+// liste doit être la même. De même quand le fichier arrive comme par un tube, un morceau de cette
+// taille à la fois, et que les lignes prêtes partent avant chaque lecture.
 void verifierQuelleQueSoitLaTailleDesBlocs(const std::string &contenu, const std::string &liste)
 {
     ListeurParBlocs listeur(contenu);
     for (std::size_t taille = 1; taille <= contenu.size(); ++taille) {
         SCOPED_TRACE("par blocs de " + std::to_string(taille) + " octets");
-        const ListeParBlocs obtenue = listeur.lister(taille);
-        ASSERT_EQ(obtenue.liste, liste);
-        ASSERT_TRUE(obtenue.ecrite);
-        ASSERT_FALSE(obtenue.erreurDeLecture);
+        const ListeParBlocs parBlocs = listeur.lister(taille);
+        ASSERT_EQ(parBlocs.liste, liste);
+        ASSERT_EQ(parBlocs.bilan, Bilan::Listee);
+        const ListeParBlocs parMorceaux = listeur.listerParMorceaux(taille);
+        ASSERT_EQ(parMorceaux.liste, liste) << "par morceaux";
+        ASSERT_EQ(parMorceaux.bilan, Bilan::Listee) << "par morceaux";
     }
 }
 
@@ -480,7 +483,7 @@ TEST(LaLigneLaPlusLongue, TientAChevalSurLaFinDUnBloc)
         ASSERT_EQ(liste.size(), avant);
         const ListeParBlocs obtenue = ListeurParBlocs(contenu + longue).lister(tailleDeBloc);
         ASSERT_TRUE(obtenue.liste == liste + ligneLongue);
-        ASSERT_TRUE(obtenue.ecrite);
+        ASSERT_EQ(obtenue.bilan, Bilan::Listee);
     }
 }
 
@@ -489,11 +492,15 @@ class PlusieursBlocsParTaille : public testing::TestWithParam<std::size_t> {};
 TEST_P(PlusieursBlocsParTaille, DonnentLaMemeListe)
 {
     const FichierEtListe &fichier = fichierDePlusieursBlocs();
-    const ListeParBlocs obtenue = ListeurParBlocs(fichier.contenu).lister(GetParam());
-    EXPECT_TRUE(obtenue.liste == fichier.liste)
-        << obtenue.liste.size() << " octets au lieu de " << fichier.liste.size();
-    EXPECT_TRUE(obtenue.ecrite);
-    EXPECT_FALSE(obtenue.erreurDeLecture);
+    ListeurParBlocs listeur(fichier.contenu);
+    for (const bool parMorceaux : {false, true}) {
+        SCOPED_TRACE(parMorceaux ? "par morceaux" : "par blocs");
+        const ListeParBlocs obtenue =
+            parMorceaux ? listeur.listerParMorceaux(GetParam()) : listeur.lister(GetParam());
+        EXPECT_TRUE(obtenue.liste == fichier.liste)
+            << obtenue.liste.size() << " octets au lieu de " << fichier.liste.size();
+        EXPECT_EQ(obtenue.bilan, Bilan::Listee);
+    }
 }
 
 // Des blocs minuscules, de part et d'autre de la longueur d'un nombre, et de la taille du

@@ -1,9 +1,8 @@
 #include "par_blocs.h"
 
-#include "liste.h"
-
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -30,15 +29,29 @@ ListeurParBlocs::ListeurParBlocs(std::string_view contenu)
 
 ListeParBlocs ListeurParBlocs::lister(std::size_t taille)
 {
-    std::rewind(clients_.get());
-    std::rewind(sortie_.get());
-    if (::ftruncate(fileno(sortie_.get()), 0) != 0) {
-        throw std::runtime_error("ftruncate");
+    return listerDepuis(sourceDe(fileno(clients_.get())), taille);
+}
+
+ListeParBlocs ListeurParBlocs::listerParMorceaux(std::size_t morceau)
+{
+    const int descripteur = fileno(clients_.get());
+    const Source parMorceaux{[descripteur, morceau](char *destination, std::size_t taille) {
+                                 return ::read(descripteur, destination, std::min(taille, morceau));
+                             },
+                             true};
+    return listerDepuis(parMorceaux, tailleDeBloc);
+}
+
+ListeParBlocs ListeurParBlocs::listerDepuis(const Source &source, std::size_t taille)
+{
+    if (::lseek(fileno(clients_.get()), 0, SEEK_SET) != 0 ||
+        ::ftruncate(fileno(sortie_.get()), 0) != 0) {
+        throw std::runtime_error("lseek, ftruncate");
     }
+    std::rewind(sortie_.get());
 
     ListeParBlocs resultat;
-    resultat.ecrite = listerClients(clients_.get(), sortie_.get(), taille);
-    resultat.erreurDeLecture = std::ferror(clients_.get()) != 0;
+    resultat.bilan = listerClients(source, sortie_.get(), taille);
 
     std::rewind(sortie_.get());
     std::array<char, 4096> morceau{};
