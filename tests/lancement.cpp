@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -163,8 +164,15 @@ struct Branchements {
     Descripteur erreur;
     Terminal terminal;
     Descripteur ecrivainEntree; // Entree::TubeOuvert : gardé ouvert jusqu'à la fin du programme
-    Descripteur lecteurSortie;  // Sortie::TubeRompu : lu un peu, puis fermé
+    Descripteur lecteurSortie;  // Sortie::TubeRompu : lu un peu, puis fermé ; Sortie::Tube : suivi
 };
+
+// Ce que le test lit au fil de l'eau de la sortie standard du programme : le terminal, ou le
+// tube ; aucun pour les autres sorties.
+const Descripteur &sortieSuivie(const Branchements &branchements, Sortie sortie)
+{
+    return sortie == Sortie::Terminal ? branchements.terminal.maitre : branchements.lecteurSortie;
+}
 
 struct Chemins {
     fs::path entree;
@@ -214,10 +222,15 @@ Branchements brancher(const Lancement &lancement, const Chemins &chemins)
         // Le lecteur est fermé avant même que le programme démarre.
         branchements.sortie = std::move(ouvrirTube().ecrivain);
         break;
-    case Sortie::TubeRompu: {
+    case Sortie::TubeRompu:
+    case Sortie::Tube: {
         Tube tube = ouvrirTube();
         branchements.sortie = std::move(tube.ecrivain);
         branchements.lecteurSortie = std::move(tube.lecteur);
+        if (lancement.sortie == Sortie::Tube &&
+            ::fcntl(branchements.lecteurSortie.numero(), F_SETFL, O_NONBLOCK) != 0) {
+            echouer("fcntl");
+        }
         break;
     }
     }
@@ -298,22 +311,23 @@ void lirePuisFermer(Descripteur &lecteur)
     lecteur.fermer();
 }
 
-// Ajoute à recu ce que le terminal a reçu, jusqu'à attendreMs sans rien de nouveau.
-void lireTerminal(const Descripteur &maitre, std::string &recu, int attendreMs)
+// Ajoute à recu ce que le terminal ou le tube suivi a reçu, jusqu'à attendreMs sans rien de
+// nouveau ; faux s'il n'y a plus rien à en attendre.
+bool lireCeQuiArrive(const Descripteur &suivi, std::string &recu, int attendreMs)
 {
-    if (!maitre.ouvert()) {
-        return;
+    if (!suivi.ouvert()) {
+        return false;
     }
     std::array<char, 4096> tampon{};
     for (;;) {
-        pollfd attente{maitre.numero(), POLLIN, 0};
+        pollfd attente{suivi.numero(), POLLIN, 0};
         if (::poll(&attente, 1, attendreMs) <= 0) {
-            return;
+            return true;
         }
-        // Après la fin du programme, read rend 0 ou EIO une fois tout lu.
-        const ssize_t n = ::read(maitre.numero(), tampon.data(), tampon.size());
+        // Après la fin du programme, read rend 0 (ou EIO pour un terminal) une fois tout lu.
+        const ssize_t n = ::read(suivi.numero(), tampon.data(), tampon.size());
         if (n <= 0) {
-            return;
+            return false;
         }
         recu.append(tampon.data(), static_cast<std::size_t>(n));
     }
@@ -328,12 +342,15 @@ long enKio(long maxrss)
 #endif
 }
 
-// Attend la fin du fils en vidant le terminal au fur et à mesure : sur macOS, un terminal
-// plein de sortie non lue retiendrait le programme à sa fermeture.
-Execution attendre(pid_t fils, const Branchements &branchements, horloge::time_point debut)
+// Attend la fin du fils en vidant le terminal ou le tube suivi au fur et à mesure : un tube
+// plein, et sur macOS un terminal plein de sortie non lue, retiendraient le programme. Ce qui en
+// a été lu avant est dans sortie.
+Execution attendre(pid_t fils, const Descripteur &suivi, std::string sortie,
+                   horloge::time_point debut)
 {
     const auto limite = debut + std::chrono::seconds(delaiSecondes);
     Execution execution;
+    execution.sortie = std::move(sortie);
     int etat = 0;
     rusage usage{};
     for (;;) {
@@ -350,11 +367,11 @@ Execution attendre(pid_t fils, const Branchements &branchements, horloge::time_p
             execution.delaiDepasse = true;
             break;
         }
-        lireTerminal(branchements.terminal.maitre, execution.sortie, 0);
+        lireCeQuiArrive(suivi, execution.sortie, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     execution.duree = horloge::now() - debut;
-    lireTerminal(branchements.terminal.maitre, execution.sortie, 1000);
+    lireCeQuiArrive(suivi, execution.sortie, 1000);
     if (WIFEXITED(etat)) {
         execution.statut = WEXITSTATUS(etat);
     } else if (WIFSIGNALED(etat)) {
@@ -388,16 +405,37 @@ void Bac::creerDossierDonnee() const
     fs::create_directories(travail() / "donnee");
 }
 
+fs::path Bac::creerTubeNomme() const
+{
+    creerDossierDonnee();
+    if (::mkfifo(fichierClients().c_str(), 0644) != 0) {
+        echouer("mkfifo");
+    }
+    return fichierClients();
+}
+
 void Bac::ecrireClients(std::string_view contenu) const
 {
     creerDossierDonnee();
     ecrireFichier(fichierClients(), contenu);
 }
 
-Execution lancer(const Bac &bac, const Lancement &lancement)
+struct Programme::EnCours {
+    Lancement lancement;
+    Chemins chemins;
+    Branchements branchements;
+    pid_t fils = -1;
+    horloge::time_point debut;
+    std::string recue; // avec Sortie::Terminal ou Sortie::Tube
+    bool fini = false;
+};
+
+Programme::Programme(const Bac &bac, const Lancement &lancement)
+    : enCours_(std::make_unique<EnCours>())
 {
-    const Chemins chemins{bac.racine() / "entree", bac.racine() / "sortie",
-                          bac.racine() / "erreur"};
+    EnCours &enCours = *enCours_;
+    enCours.lancement = lancement;
+    enCours.chemins = {bac.racine() / "entree", bac.racine() / "sortie", bac.racine() / "erreur"};
     const std::vector<std::string> ligne = ligneDeCommande(bac, lancement);
     std::vector<char *> argv;
     for (const std::string &mot : ligne) {
@@ -405,29 +443,71 @@ Execution lancer(const Bac &bac, const Lancement &lancement)
     }
     argv.push_back(nullptr);
     const std::string travail = bac.travail().string();
-    Branchements branchements = brancher(lancement, chemins);
+    enCours.branchements = brancher(lancement, enCours.chemins);
 
-    const auto debut = horloge::now();
-    const pid_t fils = ::fork();
-    if (fils < 0) {
+    enCours.debut = horloge::now();
+    enCours.fils = ::fork();
+    if (enCours.fils < 0) {
         echouer("fork");
     }
-    if (fils == 0) {
-        executer(branchements, lancement, travail, argv);
+    if (enCours.fils == 0) {
+        executer(enCours.branchements, lancement, travail, argv);
     }
-    branchements.entree.fermer();
-    branchements.sortie.fermer();
-    branchements.erreur.fermer();
+    enCours.branchements.entree.fermer();
+    enCours.branchements.sortie.fermer();
+    enCours.branchements.erreur.fermer();
+}
 
-    if (branchements.lecteurSortie.ouvert()) {
-        lirePuisFermer(branchements.lecteurSortie);
+Programme::~Programme()
+{
+    if (!enCours_->fini) {
+        ::kill(enCours_->fils, SIGKILL);
+        int etat = 0;
+        ::waitpid(enCours_->fils, &etat, 0);
     }
-    Execution execution = attendre(fils, branchements, debut);
-    if (lancement.sortie == Sortie::Capturee) {
-        execution.sortie = lireFichier(chemins.sortie);
+}
+
+bool Programme::attendreLaSortie(const std::string &attendu)
+{
+    EnCours &enCours = *enCours_;
+    const Descripteur &suivi = sortieSuivie(enCours.branchements, enCours.lancement.sortie);
+    const auto limite = horloge::now() + std::chrono::seconds(delaiSecondes);
+    while (enCours.recue.size() < attendu.size() && horloge::now() < limite &&
+           attendu.compare(0, enCours.recue.size(), enCours.recue) == 0) {
+        constexpr int unPeu = 50; // ms : la borne est limite, pas cette attente
+        if (!lireCeQuiArrive(suivi, enCours.recue, unPeu)) {
+            break;
+        }
     }
-    execution.erreur = lireFichier(chemins.erreur);
+    return enCours.recue == attendu;
+}
+
+const std::string &Programme::sortieRecue() const
+{
+    return enCours_->recue;
+}
+
+Execution Programme::attendreLaFin()
+{
+    EnCours &enCours = *enCours_;
+    if (enCours.branchements.lecteurSortie.ouvert() &&
+        enCours.lancement.sortie == Sortie::TubeRompu) {
+        lirePuisFermer(enCours.branchements.lecteurSortie);
+    }
+    Execution execution =
+        attendre(enCours.fils, sortieSuivie(enCours.branchements, enCours.lancement.sortie),
+                 std::move(enCours.recue), enCours.debut);
+    enCours.fini = true;
+    if (enCours.lancement.sortie == Sortie::Capturee) {
+        execution.sortie = lireFichier(enCours.chemins.sortie);
+    }
+    execution.erreur = lireFichier(enCours.chemins.erreur);
     return execution;
+}
+
+Execution lancer(const Bac &bac, const Lancement &lancement)
+{
+    return Programme(bac, lancement).attendreLaFin();
 }
 
 bool disponible(Sortie sortie)

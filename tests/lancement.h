@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ class Bac {
     void ecrireClients(std::string_view contenu) const;
     // Crée donnee/ sans client.txt.
     void creerDossierDonnee() const;
+    // Crée donnee/ et, à la place de client.txt, un tube nommé ; rend son chemin.
+    std::filesystem::path creerTubeNomme() const;
 
   private:
     std::filesystem::path racine_;
@@ -48,6 +51,7 @@ enum class Sortie {
     Fermee,          // descripteur 1 fermé
     TubeSansLecteur, // un tube déjà sans lecteur, SIGPIPE ignoré : toute écriture échoue
     TubeRompu,       // un tube dont le lecteur se ferme après quelques octets, SIGPIPE par défaut
+    Tube,            // un tube que le test lit au fil de l'eau
 };
 
 // La taille permise par défaut à chaque fichier qu'écrit le programme avec Sortie::FichierLimite :
@@ -78,6 +82,30 @@ struct Execution {
 inline constexpr int delaiSecondes = 30;
 
 Execution lancer(const Bac &bac, const Lancement &lancement = {});
+
+// Le programme lancé, qui tourne pendant que le test lui parle : avec Sortie::Terminal ou
+// Sortie::Tube, ce que reçoit sa sortie standard se lit au fil de l'eau, avant la fin.
+class Programme {
+  public:
+    Programme(const Bac &bac, const Lancement &lancement);
+    // S'il tourne encore (un test qui a échoué en route), il est tué.
+    ~Programme();
+    Programme(const Programme &) = delete;
+    Programme &operator=(const Programme &) = delete;
+
+    // Vrai dès que la sortie standard a reçu, depuis le début, exactement attendu ; faux si elle
+    // a reçu autre chose, ou si delaiSecondes passent avant.
+    bool attendreLaSortie(const std::string &attendu);
+    // Ce qui a été reçu jusqu'ici, pour dire en quoi attendreLaSortie a échoué.
+    const std::string &sortieRecue() const;
+    // Attend la fin du programme au plus delaiSecondes, comme lancer.
+    Execution attendreLaFin();
+
+    struct EnCours;
+
+  private:
+    std::unique_ptr<EnCours> enCours_;
+};
 
 // Faux pour Sortie::Pleine là où /dev/full n'existe pas (macOS) ; vrai pour les autres sorties.
 bool disponible(Sortie sortie);

@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -56,16 +55,6 @@ int ouvrirDesQueLeProgrammeLit(const fs::path &tube)
     return ecrivain;
 }
 
-fs::path creerTubeNomme(const Bac &bac)
-{
-    bac.creerDossierDonnee();
-    if (::mkfifo(bac.fichierClients().c_str(), 0644) != 0) {
-        throw fs::filesystem_error("mkfifo", bac.fichierClients(),
-                                   std::error_code(errno, std::generic_category()));
-    }
-    return bac.fichierClients();
-}
-
 TEST(Lecture, UnFichierInterditEnLectureNeSOuvrePas)
 {
     Bac bac;
@@ -90,7 +79,7 @@ TEST(Lecture, UnFichierInterditEnLectureNeSOuvrePas)
 TEST(Lecture, UnTubeNommeEstLuCommeUnFichier)
 {
     Bac bac;
-    std::thread ecrivain([tube = creerTubeNomme(bac)] {
+    std::thread ecrivain([tube = bac.creerTubeNomme()] {
         const int bout = ouvrirDesQueLeProgrammeLit(tube);
         if (bout >= 0) {
             const std::string envoi = "7 1.25 0\n8 -2 1\n";
@@ -235,7 +224,7 @@ TEST_P(EchecDEcriture, ArreteLaLectureDuFichier)
     Bac bac;
     Alimentation alimentation;
     std::thread ecrivain(
-        [&alimentation, tube = creerTubeNomme(bac)] { alimentation = alimenterSansFin(tube); });
+        [&alimentation, tube = bac.creerTubeNomme()] { alimentation = alimenterSansFin(tube); });
     const Execution execution = lancer(bac, {.sortie = GetParam().sortie});
     ecrivain.join();
 
