@@ -116,24 +116,28 @@ bool lireEtVerifierMontant(Lecteur &lecteur, Suivi &suivi, float &valeur)
 }
 
 // Le fichier, rendu comme le rendrait read(2) : tout ce qui est demandé, ou au plus morceau
-// octets à la fois s'il y en a un.
+// octets à la fois s'il y en a un. Une seule lecture du fichier se fait à la fois.
 struct Arrivee {
     std::string_view fichier;
     std::size_t morceau; // 0 : un fichier ordinaire
-    std::size_t rendus = 0;
+    std::size_t rendus;
 };
+Arrivee arrivee{};
 
-Source sourceDe(Arrivee &arrivee)
+ssize_t lireLArrivee(int /*descripteur*/, void *destination, std::size_t taille)
 {
-    return {[&arrivee](char *destination, std::size_t taille) {
-                const std::size_t permis = arrivee.morceau == 0 ? taille : arrivee.morceau;
-                const std::size_t rendus =
-                    std::min({taille, permis, arrivee.fichier.size() - arrivee.rendus});
-                std::memcpy(destination, arrivee.fichier.data() + arrivee.rendus, rendus);
-                arrivee.rendus += rendus;
-                return static_cast<ssize_t>(rendus);
-            },
-            arrivee.morceau != 0};
+    const std::size_t permis = arrivee.morceau == 0 ? taille : arrivee.morceau;
+    const std::size_t rendus = std::min({taille, permis, arrivee.fichier.size() - arrivee.rendus});
+    std::memcpy(destination, arrivee.fichier.data() + arrivee.rendus, rendus);
+    arrivee.rendus += rendus;
+    return static_cast<ssize_t>(rendus);
+}
+
+// Le fichier, depuis son début.
+Source sourceDe(const std::string &fichier, std::size_t morceau)
+{
+    arrivee = {fichier, morceau, 0};
+    return {-1, morceau != 0, lireLArrivee};
 }
 
 struct Lecture {
@@ -144,10 +148,9 @@ struct Lecture {
 // Lit le fichier nombre par nombre en vérifiant chacun ; rend la liste qu'il doit donner.
 std::string listeAttendue(const std::string &fichier, const Lecture &lecture)
 {
-    Arrivee arrivee{fichier, lecture.morceau};
     std::string liste;
     {
-        Lecteur lecteur(sourceDe(arrivee), lecture.tailleDesBlocs);
+        Lecteur lecteur(sourceDe(fichier, lecture.morceau), lecture.tailleDesBlocs);
         Suivi suivi{fichier, 0};
         int numero = 0;
         float cagnotte = 0.0F;
@@ -175,10 +178,10 @@ std::string listeAttendue(const std::string &fichier, const Lecture &lecture)
 // faut un descripteur.
 std::string listeObtenue(const std::string &fichier, const Lecture &lecture)
 {
-    Arrivee arrivee{fichier, lecture.morceau};
     std::FILE *sortie = std::tmpfile();
     exiger(sortie != nullptr, "tmpfile");
-    exiger(listerClients(sourceDe(arrivee), sortie, lecture.tailleDesBlocs) == Bilan::Listee,
+    exiger(listerClients(sourceDe(fichier, lecture.morceau), sortie, lecture.tailleDesBlocs) ==
+               Bilan::Listee,
            "échec de la liste");
     std::rewind(sortie);
     std::string liste;

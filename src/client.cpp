@@ -7,12 +7,23 @@
 #include <cstdio>
 #include <cstdlib>
 
-Bilan listerClients(const Source &clients, std::FILE *sortie, std::size_t taille)
+namespace {
+
+// Avant d'attendre la suite d'un tube ou d'un terminal, les lignes déjà prêtes partent : chaque
+// client arrivé est listé sans attendre les suivants.
+bool envoyerAvantDAttendre(void *ecrivain)
+{
+    return envoyerLeReste(*static_cast<Ecrivain *>(ecrivain));
+}
+
+} // namespace
+
+// La boucle et tout ce qu'elle appelle, mis en ligne ensemble, hors des chemins rares marqués
+// noinline : la lecture d'un nombre, dans un autre fichier, ne coûte plus un appel.
+[[gnu::flatten]] Bilan listerClients(const Source &clients, std::FILE *sortie, std::size_t taille)
 {
     Ecrivain ecrivain(sortie, taille);
-    // Avant d'attendre la suite d'un tube ou d'un terminal, les lignes déjà prêtes partent : chaque
-    // client arrivé est listé sans attendre les suivants.
-    Lecteur lecteur(clients, taille, [&ecrivain] { return envoyerLeReste(ecrivain); });
+    Lecteur lecteur(clients, taille, {envoyerAvantDAttendre, &ecrivain});
     int numero = 0;
     float cagnotte = 0.0F;
     int suspendu = 0;

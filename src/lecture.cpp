@@ -1,14 +1,12 @@
 #include "lecture.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 // Le calcul direct compte sur des opérations en float arrondies une seule fois, au float : pas
 // de précision étendue entre deux (x87).
@@ -21,10 +19,12 @@ namespace {
 // Lit la suite de la source après fin, autant qu'il en arrive, jusqu'à un bloc. Ce qui reste à
 // prendre, de position à fin, est d'abord ramené au début du tampon s'il n'y a plus la place d'un
 // bloc après lui. N'est appelée que quand il en reste moins d'une fenêtre : avec un bloc, cela
-// tient dans le tampon.
-void lireLaSuite(Lecteur &lecteur)
+// tient dans le tampon. Une fois par bloc : hors de la lecture de chaque nombre, qu'elle
+// alourdirait.
+[[gnu::noinline]] void lireLaSuite(Lecteur &lecteur)
 {
-    if (lecteur.source.peutAttendre && lecteur.avantDAttendre && !lecteur.avantDAttendre()) {
+    const AvantDAttendre &avant = lecteur.avantDAttendre;
+    if (lecteur.source.peutAttendre && avant.faire != nullptr && !avant.faire(avant.objet)) {
         lecteur.finDesDonnees = true;
         return;
     }
@@ -37,7 +37,7 @@ void lireLaSuite(Lecteur &lecteur)
     }
     ssize_t lus = 0;
     do {
-        lus = lecteur.source.lire(lecteur.fin, lecteur.taille);
+        lus = lecteur.source.lire(lecteur.source.descripteur, lecteur.fin, lecteur.taille);
     } while (lus < 0 && errno == EINTR);
     if (lus > 0) {
         lecteur.fin += lus;
@@ -323,29 +323,20 @@ bool peutContinuer(const Lecteur &lecteur, const char *finDuNombre)
            static_cast<std::size_t>(lecteur.fin - lecteur.position) < fenetre;
 }
 
-// Le nombre qui commence après les blancs, pris par analyser ; repris depuis son début après
-// chaque lecture de la suite, tant qu'il peut continuer. valeur n'est écrite que s'il est
-// complet.
-template <class Valeur>
-bool lireNombre(Lecteur &lecteur, Valeur &valeur, Prise (*analyser)(char *, Valeur &))
+// Amène la position au début du prochain nombre, après les blancs.
+void commencerUnNombre(Lecteur &lecteur)
 {
     lecteur.position = apresLesBlancs(lecteur.position);
     if (lecteur.position == lecteur.fin) {
         lireAuDelaDesBlancs(lecteur);
     }
-    Valeur lue{};
-    Prise prise = analyser(lecteur.position, lue);
-    while (peutContinuer(lecteur, prise.fin))
-        [[unlikely]]
-        {
-            lireLaSuite(lecteur);
-            prise = analyser(lecteur.position, lue);
-        }
+}
+
+// Le nombre analysé, complet ou non, devient le dernier nombre pris.
+bool prendre(Lecteur &lecteur, const Prise &prise)
+{
     lecteur.debutDuNombre = lecteur.position;
     lecteur.position = prise.fin;
-    if (prise.complete) {
-        valeur = lue;
-    }
     return prise.complete;
 }
 
@@ -404,27 +395,51 @@ Source sourceDe(int descripteur)
 {
     struct stat etat {};
     const bool ordinaire = ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode);
-    return {[descripteur](char *destination, std::size_t taille) {
-                return ::read(descripteur, destination, taille);
-            },
-            !ordinaire};
+    return {descripteur, !ordinaire};
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init) : tampon, voir lecture.h
-Lecteur::Lecteur(Source sourceLue, std::size_t tailleDesBlocs, std::function<bool()> avantDAttendre)
-    : source(std::move(sourceLue)), avantDAttendre(std::move(avantDAttendre)),
+Lecteur::Lecteur(const Source &sourceLue, std::size_t tailleDesBlocs,
+                 const AvantDAttendre &avantDAttendre)
+    : source(sourceLue), avantDAttendre(avantDAttendre),
       taille(std::clamp<std::size_t>(tailleDesBlocs, 1, tailleDeBloc)), position(tampon.data()),
       fin(tampon.data()), debutDuNombre(tampon.data())
 {
     *fin = '\0';
 }
 
+// Un nombre qui va jusqu'au bout de ce qui est arrivé est repris depuis son début après la
+// lecture de la suite, tant qu'il peut continuer : une fois par bloc au plus. La valeur d'un
+// nombre repris n'était que provisoire : elle n'est rendue que du nombre entier. Un seul appel de
+// l'analyse, dans la boucle : elle reste en ligne.
 bool lireEntier(Lecteur &lecteur, int &valeur)
 {
-    return lireNombre(lecteur, valeur, analyserEntier);
+    commencerUnNombre(lecteur);
+    int lue = 0;
+    for (;;) {
+        const Prise prise = analyserEntier(lecteur.position, lue);
+        if (!peutContinuer(lecteur, prise.fin)) [[likely]] {
+            if (prise.complete) {
+                valeur = lue;
+            }
+            return prendre(lecteur, prise);
+        }
+        lireLaSuite(lecteur);
+    }
 }
 
 bool lireMontant(Lecteur &lecteur, float &valeur)
 {
-    return lireNombre(lecteur, valeur, analyserMontant);
+    commencerUnNombre(lecteur);
+    float lue = 0.0F;
+    for (;;) {
+        const Prise prise = analyserMontant(lecteur.position, lue);
+        if (!peutContinuer(lecteur, prise.fin)) [[likely]] {
+            if (prise.complete) {
+                valeur = lue;
+            }
+            return prendre(lecteur, prise);
+        }
+        lireLaSuite(lecteur);
+    }
 }

@@ -2,11 +2,11 @@
 #define BOUTIQUE_LECTURE_H
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 // Lecture des nombres du fichier des clients. Chaque nombre est pris comme le prennent les
@@ -37,27 +37,34 @@ inline constexpr std::size_t tailleDeBloc = std::size_t{64} << 10;
 inline constexpr std::uint64_t mantisseDirecteMaximale = std::uint64_t{1} << 24;
 inline constexpr int exposantDirectMaximal = 10;
 
-// D'où viennent les octets du fichier des clients.
+// D'où viennent les octets du fichier des clients : un descripteur, et de quoi le lire.
 struct Source {
-    // Comme read(2) : le nombre d'octets lus, de 1 à taille, ce qui en est arrivé ; 0 à la fin
-    // des données ; -1 sur une erreur, dite par errno.
-    std::function<ssize_t(char *destination, std::size_t taille)> lire;
+    int descripteur;
     // Faux pour un fichier ordinaire : tous ses octets sont là, le lire n'attend jamais.
-    bool peutAttendre = true;
+    bool peutAttendre;
+    // Comme read(2), qu'elle est hors des tests : le nombre d'octets lus, de 1 à taille, ce qui
+    // en est arrivé ; 0 à la fin des données ; -1 sur une erreur, dite par errno.
+    ssize_t (*lire)(int descripteur, void *destination, std::size_t taille) = ::read;
 };
 
 // read(2) sur ce descripteur, qui peut attendre sauf sur un fichier ordinaire.
 Source sourceDe(int descripteur);
+
+// Ce qui se fait avant chaque lecture qui peut attendre : faire(objet). Si elle rend faux, la
+// lecture s'arrête comme à la fin des données.
+struct AvantDAttendre {
+    bool (*faire)(void *objet) = nullptr;
+    void *objet = nullptr;
+};
 
 // Ce qu'on a lu de la source : les octets de position à fin restent à prendre, et un zéro les
 // suit toujours, qui ne continue aucun nombre. Le texte du dernier nombre pris va de
 // debutDuNombre à position. Ces pointeurs visent le tampon du lecteur : il ne se copie pas.
 struct Lecteur {
     // taille : celle des lectures demandées, de 1 à tailleDeBloc ; les tests en prennent de
-    // petites pour couper les nombres partout. avantDAttendre est appelée avant chaque lecture
-    // qui peut attendre ; si elle rend faux, la lecture s'arrête comme à la fin des données.
-    explicit Lecteur(Source sourceLue, std::size_t tailleDesBlocs = tailleDeBloc,
-                     std::function<bool()> avantDAttendre = {});
+    // petites pour couper les nombres partout.
+    explicit Lecteur(const Source &sourceLue, std::size_t tailleDesBlocs = tailleDeBloc,
+                     const AvantDAttendre &avantDAttendre = {});
     Lecteur(const Lecteur &) = delete;
     Lecteur(Lecteur &&) = delete;
     Lecteur &operator=(const Lecteur &) = delete;
@@ -69,7 +76,7 @@ struct Lecteur {
     // bloc, et le zéro final. En premier : les pointeurs qui suivent le visent.
     std::array<char, fenetre + tailleDeBloc> tampon;
     Source source;
-    std::function<bool()> avantDAttendre;
+    AvantDAttendre avantDAttendre;
     std::size_t taille;
     bool finDesDonnees = false; // une lecture a rendu 0, ou a échoué
     bool erreurDeLecture = false;

@@ -32,14 +32,22 @@ ListeParBlocs ListeurParBlocs::lister(std::size_t taille)
     return listerDepuis(sourceDe(fileno(clients_.get())), taille);
 }
 
+namespace {
+
+// Ce qu'a d'arrivé la source lue par morceaux : une seule liste se fait à la fois.
+std::size_t morceauArrive = 1;
+
+ssize_t lireUnMorceau(int descripteur, void *destination, std::size_t taille)
+{
+    return ::read(descripteur, destination, std::min(taille, morceauArrive));
+}
+
+} // namespace
+
 ListeParBlocs ListeurParBlocs::listerParMorceaux(std::size_t morceau)
 {
-    const int descripteur = fileno(clients_.get());
-    const Source parMorceaux{[descripteur, morceau](char *destination, std::size_t taille) {
-                                 return ::read(descripteur, destination, std::min(taille, morceau));
-                             },
-                             true};
-    return listerDepuis(parMorceaux, tailleDeBloc);
+    morceauArrive = morceau;
+    return listerDepuis({fileno(clients_.get()), true, lireUnMorceau}, tailleDeBloc);
 }
 
 ListeParBlocs ListeurParBlocs::listerDepuis(const Source &source, std::size_t taille)
