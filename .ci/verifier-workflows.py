@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Vérifie les travaux de .github/workflows, qui ne peuvent pas tourner ici (macOS).
+
+Chaque fichier doit se lire en YAML. Ses travaux ne tournent que sur les exécuteurs ARM 64 bits
+d'aujourd'hui, prennent actions/checkout à une version qui tourne sur Node 24, et ne lancent que
+des presets qui existent ; la commande de test du README figure telle quelle parmi leurs étapes.
+Affiche ce qu'il a vérifié ; échoue au premier écart. Demande PyYAML (paquet Debian python3-yaml).
+"""
+
+import json
+import pathlib
+import re
+import sys
+
+import yaml
+
+RACINE = pathlib.Path(__file__).resolve().parent.parent
+# Les images macOS sur ARM 64 bits des exécuteurs hébergés ; macos-14 est retirée.
+IMAGES = {"macos-15", "macos-26"}
+CHECKOUT_MINIMAL = 5  # la première version majeure sur Node 24
+
+
+def echouer(message):
+    print(f"échec : {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def presets_de_workflow():
+    with open(RACINE / "CMakePresets.json", encoding="utf-8") as fichier:
+        return {preset["name"] for preset in json.load(fichier)["workflowPresets"]}
+
+
+def commande_de_test_du_readme():
+    readme = (RACINE / "README.md").read_text(encoding="utf-8")
+    blocs = re.findall(r"```sh\n(.*?)\n```", readme, re.S)
+    commandes = [bloc.strip() for bloc in blocs if "ctest" in bloc]
+    if len(commandes) != 1:
+        echouer(f"le README doit avoir une commande de test, il en a {len(commandes)}")
+    return commandes[0]
+
+
+def images_du_travail(nom, travail):
+    images = travail.get("runs-on")
+    if isinstance(images, str) and images.strip() == "${{ matrix.image }}":
+        images = travail.get("strategy", {}).get("matrix", {}).get("image")
+    if isinstance(images, str):
+        images = [images]
+    if not isinstance(images, list) or not images:
+        echouer(f"{nom} : runs-on illisible ({travail.get('runs-on')!r})")
+    return images
+
+
+def verifier(chemin, presets, etapes_lancees):
+    try:
+        contenu = yaml.safe_load(chemin.read_text(encoding="utf-8"))
+    except yaml.YAMLError as erreur:
+        echouer(f"{chemin.name} n'est pas du YAML valide : {erreur}")
+    if not isinstance(contenu, dict) or not isinstance(contenu.get("jobs"), dict):
+        echouer(f"{chemin.name} : pas de jobs")
+    for nom_du_travail, travail in contenu["jobs"].items():
+        nom = f"{chemin.name}, {nom_du_travail}"
+        for image in images_du_travail(nom, travail):
+            if image not in IMAGES:
+                echouer(f"{nom} : l'image {image} n'est pas parmi {sorted(IMAGES)}")
+        for etape in travail.get("steps", []):
+            action = etape.get("uses", "")
+            if action.startswith("actions/checkout@"):
+                version = re.fullmatch(r"actions/checkout@v(\d+)", action)
+                if not version or int(version.group(1)) < CHECKOUT_MINIMAL:
+                    echouer(f"{nom} : {action}, il faut v{CHECKOUT_MINIMAL} ou plus (Node 24)")
+            commande = etape.get("run", "")
+            for preset in re.findall(r"cmake --workflow --preset (\S+)", commande):
+                if preset not in presets:
+                    echouer(f"{nom} : le preset {preset} n'existe pas")
+            etapes_lancees.append(commande.strip())
+        print(f"{nom} : {', '.join(images_du_travail(nom, travail))}")
+
+
+def main():
+    presets = presets_de_workflow()
+    chemins = sorted((RACINE / ".github" / "workflows").glob("*.yml"))
+    if not chemins:
+        echouer("aucun travail dans .github/workflows")
+    etapes_lancees = []
+    for chemin in chemins:
+        verifier(chemin, presets, etapes_lancees)
+    test = commande_de_test_du_readme()
+    if test not in etapes_lancees:
+        echouer(f"aucune étape ne lance la commande de test du README : {test}")
+    print(f"{len(chemins)} fichiers lus en YAML ; la commande de test du README y est lancée")
+
+
+if __name__ == "__main__":
+    main()
