@@ -24,14 +24,23 @@ bool envoyerAvantDAttendre(void *ecrivain)
 {
     Ecrivain ecrivain(sortie, taille);
     Lecteur lecteur(clients, taille, {envoyerAvantDAttendre, &ecrivain});
+    ClientTelQuel telQuel{};
     int numero = 0;
     float cagnotte = 0.0F;
     int suspendu = 0;
     // Une écriture qui a échoué arrête la lecture : le reste du fichier ne serait lu que pour
-    // rien, et l'écrivain d'un tube nommé attendrait.
-    while (!ecrivain.echec && lireEntier(lecteur, numero) && lireMontant(lecteur, cagnotte) &&
-           lireEntier(lecteur, suspendu)) {
-        ajouterLigne(ecrivain, ecrireLigne(placeDUneLigne(ecrivain), numero, cagnotte, suspendu));
+    // rien, et l'écrivain d'un tube nommé attendrait. Un client écrit comme l'écrirait la liste
+    // se recopie ; tout autre passe par le chemin général, qui convertit chaque nombre.
+    while (!ecrivain.echec) {
+        if (lireClientTelQuel(lecteur, telQuel)) {
+            ajouterLigne(ecrivain, ecrireLigneTelleQuelle(placeDUneLigne(ecrivain), telQuel));
+        } else if (lireEntier(lecteur, numero) && lireMontant(lecteur, cagnotte) &&
+                   lireEntier(lecteur, suspendu)) {
+            ajouterLigne(ecrivain,
+                         ecrireLigne(placeDUneLigne(ecrivain), numero, cagnotte, suspendu));
+        } else {
+            break;
+        }
     }
     const bool listeEcrite = envoyerLeReste(ecrivain);
     // Une erreur de lecture arrête aussi la liste : ne pas la prendre pour la fin des données.

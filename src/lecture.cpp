@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 // Le calcul direct compte sur des opérations en float arrondies une seule fois, au float : pas
 // de précision étendue entre deux (x87).
@@ -28,7 +30,7 @@ namespace {
         lecteur.finDesDonnees = true;
         return;
     }
-    char *const finDuTampon = &lecteur.tampon.back(); // la place du zéro final
+    char *const finDuTampon = &lecteur.tampon[fenetre + tailleDeBloc - 1]; // la place du zéro final
     if (static_cast<std::size_t>(finDuTampon - lecteur.fin) < lecteur.taille) {
         const auto reste = static_cast<std::size_t>(lecteur.fin - lecteur.position);
         std::memmove(lecteur.tampon.data(), lecteur.position, reste);
@@ -54,9 +56,18 @@ namespace {
 // jamais setlocale) : isspace, isdigit, isxdigit, isalnum et tolower y valent ce qui suit, et
 // s'écrire ici leur évite un appel de fonction par caractère.
 
+// Une table plutôt que deux comparaisons : un blanc se teste plusieurs fois par client.
+constexpr std::array<bool, 256> blancs = [] {
+    std::array<bool, 256> table{};
+    for (const char blanc : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        table[static_cast<unsigned char>(blanc)] = true;
+    }
+    return table;
+}();
+
 bool estBlanc(char caractere)
 {
-    return caractere == ' ' || (caractere >= '\t' && caractere <= '\r');
+    return blancs[static_cast<unsigned char>(caractere)];
 }
 
 bool estChiffre(char caractere)
@@ -259,7 +270,99 @@ bool dansLaLongueur(const char *debut, const char *fin)
     return static_cast<std::size_t>(fin - debut) <= longueurMaximale;
 }
 
-// --- Les valeurs ---
+// --- Le chemin rapide : 8 octets à la fois ---
+
+// Les octets d'un mot de 64 bits se lisent du premier au dernier en montant des bits de poids
+// faible à ceux de poids fort.
+static_assert(std::endian::native == std::endian::little,
+              "le chemin rapide compte les octets d'un mot depuis ses bits de poids faible");
+
+constexpr std::size_t octetsParMot = 8;
+
+constexpr std::uint64_t dansChaqueOctet(std::uint8_t octet)
+{
+    return 0x0101010101010101ULL * octet;
+}
+
+// Les octets qui ne sont pas des chiffres décimaux parmi les 8 qui commencent en debut : le bit
+// de poids fort de chacun d'eux. Après un ou exclusif avec '0', seuls les chiffres valent moins de
+// 10 ; chaque octet, privé de son bit de poids fort, reçoit alors une somme qui ne déborde jamais
+// sur le suivant, et dont ce bit dit s'il valait au moins 10. Un octet dont ce bit était déjà mis
+// n'est pas ASCII, donc pas un chiffre.
+std::uint64_t nonChiffres(const char *debut)
+{
+    constexpr std::uint64_t hauts = dansChaqueOctet(0x80);
+    constexpr std::uint8_t dix = 10;
+    std::uint64_t mot = 0;
+    std::memcpy(&mot, debut, sizeof mot);
+    const std::uint64_t ecart = mot ^ dansChaqueOctet('0');
+    return (((ecart & ~hauts) + dansChaqueOctet(0x80 - dix)) | ecart) & hauts;
+}
+
+// Les marques de nonChiffres, un bit par octet : le bit de rang i pour l'octet de rang i. Le
+// produit rassemble dans l'octet de poids fort le bit bas de chaque octet, chacun à son rang.
+std::uint32_t compacter(std::uint64_t marques)
+{
+    constexpr std::uint64_t rassembleur = 0x0102040810204080ULL;
+    constexpr int octetDePoidsFort = 56;
+    return static_cast<std::uint32_t>(((marques >> 7) * rassembleur) >> octetDePoidsFort);
+}
+
+// La fenêtre d'un client lu tel quel : 24 octets, assez pour un client de la forme voulue et le
+// blanc qui le suit. Un bit par octet, mis s'il n'est pas un chiffre ; et le bit 24, qui arrête
+// toute suite de chiffres au bout de la fenêtre.
+constexpr std::size_t fenetreTelleQuelle = 3 * octetsParMot;
+
+std::uint32_t nonChiffresDeLaFenetre(const char *debut)
+{
+    return compacter(nonChiffres(debut)) | compacter(nonChiffres(debut + octetsParMot)) << 8U |
+           compacter(nonChiffres(debut + 2 * octetsParMot)) << 16U | 1U << fenetreTelleQuelle;
+}
+
+// La fin des chiffres qui commencent au rang debut de la fenêtre : le rang du premier octet qui
+// n'en est pas un.
+std::size_t finDesChiffres(std::uint32_t autres, std::size_t debut)
+{
+    return debut + static_cast<std::size_t>(std::countr_zero(autres >> debut));
+}
+
+constexpr std::size_t chiffresTelsQuels = 9;        // moins de 10^9 : toujours dans un int
+constexpr std::size_t chiffresDUnitesTelsQuels = 5; // moins de 10^5 < 2^17 : le float à 2^-8 près
+constexpr std::uint32_t deuxChiffres = 0b11;
+
+// Un entier tel que "%d" l'écrirait, au rang debut de la fenêtre, et le blanc qui le suit : un
+// moins facultatif, de 1 à 9 chiffres sans zéro de tête, et pas -0. Rend le rang du blanc, 0 si
+// ce n'en est pas un. Un zéro de tête, ou -0, changerait le texte que "%d" en redonne.
+std::size_t finDEntierTelQuel(const char *fenetre, std::uint32_t autres, std::size_t debut)
+{
+    const std::size_t chiffres = debut + (fenetre[debut] == '-' ? 1 : 0);
+    const std::size_t fin = finDesChiffres(autres, chiffres);
+    const std::size_t nombre = fin - chiffres;
+    const bool zeroDeTete = fenetre[chiffres] == '0' && (nombre > 1 || chiffres > debut);
+    return nombre >= 1 && nombre <= chiffresTelsQuels && !zeroDeTete && fin < fenetreTelleQuelle &&
+                   estBlanc(fenetre[fin])
+               ? fin
+               : 0;
+}
+
+// Une cagnotte telle que "%.2f" l'écrirait, au rang debut de la fenêtre, et le blanc qui la suit :
+// un moins facultatif, de 1 à 5 chiffres sans zéro de tête, un point et deux chiffres. Rend le
+// rang du blanc, 0 si ce n'en est pas une.
+std::size_t finDeCagnotteTelleQuelle(const char *fenetre, std::uint32_t autres, std::size_t debut)
+{
+    const std::size_t chiffres = debut + (fenetre[debut] == '-' ? 1 : 0);
+    const std::size_t point = finDesChiffres(autres, chiffres);
+    const std::size_t unites = point - chiffres;
+    const std::size_t fin = point + 3;
+    const bool zeroDeTete = fenetre[chiffres] == '0' && unites > 1;
+    return unites >= 1 && unites <= chiffresDUnitesTelsQuels && !zeroDeTete &&
+                   fin < fenetreTelleQuelle && fenetre[point] == '.' &&
+                   ((autres >> (point + 1)) & deuxChiffres) == 0 && estBlanc(fenetre[fin])
+               ? fin
+               : 0;
+}
+
+// --- Les valeurs ---// --- Les valeurs ---
 
 // Les puissances de 10 exactes en float : 10^k = 2^k * 5^k, et 5^10 < 2^24.
 constexpr std::array<float, exposantDirectMaximal + 1> puissancesDeDix = {
@@ -342,6 +445,16 @@ bool prendre(Lecteur &lecteur, const Prise &prise)
 
 } // namespace
 
+std::size_t entierTelQuel(const char *debut)
+{
+    return finDEntierTelQuel(debut, nonChiffresDeLaFenetre(debut), 0);
+}
+
+std::size_t cagnotteTelleQuelle(const char *debut)
+{
+    return finDeCagnotteTelleQuelle(debut, nonChiffresDeLaFenetre(debut), 0);
+}
+
 Prise analyserEntier(char *debut, int &valeur)
 {
     char *curseur = debut;
@@ -412,6 +525,35 @@ Lecteur::Lecteur(const Source &sourceLue, std::size_t tailleDesBlocs,
 // lecture de la suite, tant qu'il peut continuer : une fois par bloc au plus. La valeur d'un
 // nombre repris n'était que provisoire : elle n'est rendue que du nombre entier. Un seul appel de
 // l'analyse, dans la boucle : elle reste en ligne.
+// Les trois nombres se cherchent dans une même fenêtre, séparés chacun par un seul blanc : tout
+// autre client, plus long ou autrement espacé, passe par le chemin général.
+bool lireClientTelQuel(Lecteur &lecteur, ClientTelQuel &client)
+{
+    char *fenetre = apresLesBlancs(lecteur.position);
+    const std::uint32_t autres = nonChiffresDeLaFenetre(fenetre);
+    const std::size_t finDuNumero = finDEntierTelQuel(fenetre, autres, 0);
+    if (finDuNumero == 0) {
+        return false;
+    }
+    const std::size_t cagnotte = finDuNumero + 1;
+    const std::size_t finDeLaCagnotte = finDeCagnotteTelleQuelle(fenetre, autres, cagnotte);
+    if (finDeLaCagnotte == 0) {
+        return false;
+    }
+    const std::size_t suspendu = finDeLaCagnotte + 1;
+    const std::size_t finDuDrapeau = finDEntierTelQuel(fenetre, autres, suspendu);
+    if (finDuDrapeau == 0) {
+        return false;
+    }
+    // Sans zéro de tête ni -0, le drapeau ne vaut 0 que s'il s'écrit "0".
+    client = {{fenetre, finDuNumero},
+              {fenetre + cagnotte, finDeLaCagnotte - cagnotte},
+              finDuDrapeau != suspendu + 1 || fenetre[suspendu] != '0'};
+    lecteur.debutDuNombre = fenetre + suspendu;
+    lecteur.position = fenetre + finDuDrapeau;
+    return true;
+}
+
 bool lireEntier(Lecteur &lecteur, int &valeur)
 {
     commencerUnNombre(lecteur);

@@ -32,6 +32,11 @@ inline constexpr std::size_t fenetre = longueurMaximale + 1;
 // nombre d'appels système.
 inline constexpr std::size_t tailleDeBloc = std::size_t{64} << 10;
 
+// Après la place du zéro final, de quoi lire 32 octets à partir de toute position jusqu'à fin :
+// le chemin rapide lit 24 octets, 8 à la fois, et en regarde jusqu'à 2 de plus ; il recopie le
+// texte d'un nombre 16 octets à la fois.
+inline constexpr std::size_t rembourrage = 32;
+
 // Le domaine du calcul direct d'une décimale, mantisse * 10^exposant en un seul arrondi :
 // au-delà, la valeur vient de strtof.
 inline constexpr std::uint64_t mantisseDirecteMaximale = std::uint64_t{1} << 24;
@@ -73,8 +78,8 @@ struct Lecteur {
 
     // Seuls les octets de position à fin comptent : remettre à zéro le tampon coûterait plus que
     // la lecture d'un petit fichier. Ce qui reste d'un nombre en cours, moins d'une fenêtre, un
-    // bloc, et le zéro final. En premier : les pointeurs qui suivent le visent.
-    std::array<char, fenetre + tailleDeBloc> tampon;
+    // bloc, le zéro final, puis le rembourrage. En premier : les pointeurs qui suivent le visent.
+    std::array<char, fenetre + tailleDeBloc + rembourrage> tampon;
     Source source;
     AvantDAttendre avantDAttendre;
     std::size_t taille;
@@ -91,6 +96,31 @@ inline std::string_view texteLu(const Lecteur &lecteur)
     return {lecteur.debutDuNombre,
             static_cast<std::size_t>(lecteur.position - lecteur.debutDuNombre)};
 }
+
+// Le chemin rapide : un client écrit comme l'écrirait une boutique, chaque nombre sous la forme
+// que "%d" ou "%.2f" donnerait de sa valeur, et suivi d'un seul blanc, le tout en 24 octets. Le
+// numéro et le drapeau : un moins facultatif, de 1 à 9 chiffres, sans zéro de tête hors de 0
+// lui-même, et pas -0. La cagnotte : un moins facultatif, de 1 à 5 chiffres sans zéro de tête hors
+// de 0 lui-même, un point et deux chiffres (-0.00 compris). Le float le plus proche d'une telle
+// cagnotte en est à au plus 2^-8, loin de la demie d'un centime : "%.2f" en redonne le texte, comme
+// "%d" celui d'un tel entier ; le balayage le vérifie pour chacun. Leur texte vise le tampon du
+// lecteur, et se lit donc par 16 octets.
+struct ClientTelQuel {
+    std::string_view numero;
+    std::string_view cagnotte;
+    bool suspendu;
+};
+
+// Le client suivant, s'il est tout entier sous cette forme, et arrivé avec le blanc qui le suit.
+// Faux sinon, sans rien prendre : le chemin général le lit alors, avec la même grammaire, comme
+// tout autre client.
+bool lireClientTelQuel(Lecteur &lecteur, ClientTelQuel &client);
+
+// Les formes du chemin rapide, sur un texte en mémoire dont au moins 32 octets sont lisibles : la
+// longueur du nombre qui commence en debut s'il a la forme voulue et qu'un blanc le suit, 0
+// sinon.
+std::size_t entierTelQuel(const char *debut);
+std::size_t cagnotteTelleQuelle(const char *debut);
 
 // Faux si la suite ne commence pas par un entier, si l'entier ne tient pas dans un int, ou s'il
 // a plus de longueurMaximale caractères.

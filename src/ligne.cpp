@@ -181,6 +181,31 @@ char *ecrireMontant(char *destination, float montant)
     return destination + 2;
 }
 
+namespace {
+
+// Le texte lu tel quel, recopié par 16 octets que le tampon du lecteur a toujours de lisibles, et
+// que la place d'une ligne a toujours après lui : la suite de la ligne écrase ce qui le dépasse.
+constexpr std::size_t copieTelleQuelle = 16;
+static_assert(copieTelleQuelle <= rembourrage, "le rembourrage du lecteur couvre la copie");
+
+char *recopier(char *destination, std::string_view texte)
+{
+    std::memcpy(destination, texte.data(), copieTelleQuelle);
+    return destination + texte.size();
+}
+
+} // namespace
+
+char *ecrireLigneTelleQuelle(char *destination, const ClientTelQuel &client)
+{
+    destination = ecrireTexte(destination, "Client ");
+    destination = recopier(destination, client.numero);
+    destination = ecrireTexte(destination, ", Cagnotte ");
+    destination = recopier(destination, client.cagnotte);
+    return client.suspendu ? ecrireTexte(destination, ", Suspendu: Oui\n")
+                           : ecrireTexte(destination, ", Suspendu: Non\n");
+}
+
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters) : les valeurs dans l'ordre du format
 char *ecrireLigne(char *destination, int numero, float cagnotte, int suspendu)
 {

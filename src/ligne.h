@@ -1,6 +1,8 @@
 #ifndef BOUTIQUE_LIGNE_H
 #define BOUTIQUE_LIGNE_H
 
+#include "lecture.h"
+
 #include <cstddef>
 
 // La ligne de la liste pour un client : exactement ce qu'écrirait
@@ -16,6 +18,10 @@ inline constexpr std::size_t longueurDeLigneMaximale = 128;
 // destination a la place de longueurDeLigneMaximale caractères.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters) : les valeurs dans l'ordre du format
 char *ecrireLigne(char *destination, int numero, float cagnotte, int suspendu);
+
+// La même ligne pour un client lu tel quel (lecture.h) : son numéro et sa cagnotte sont déjà le
+// texte qu'écriraient "%d" et "%.2f" ; ils sont recopiés, 16 octets à la fois.
+char *ecrireLigneTelleQuelle(char *destination, const ClientTelQuel &client);
 
 // Les deux conversions de la ligne :
 // "%d" : le signe s'il est négatif, puis les chiffres.
