@@ -11,9 +11,10 @@
 # Plusieurs programmes (deux versions, par exemple) sont mesurés côte à côte, sur les mêmes
 # fichiers ; les lancements de tous, étalon compris, alternent, pour que la machine soit la même
 # pour tous. L'étalon est compilé ici par ${CC:-cc} -O2.
-# Variables : TAILLES (nombres de clients des fichiers générés), REPETITIONS (lancements
-# chronométrés par fichier généré), REPETITIONS_FOURNI (sur le fichier fourni, où le lancement
-# du processus domine et où il faut beaucoup de mesures).
+# Variables : TAILLES (nombres de clients des fichiers générés), ATYPIQUES (celui du fichier de
+# clients atypiques, exposants, hexadécimal, nombres longs, chaque blanc ; 0 pour s'en passer),
+# REPETITIONS (lancements chronométrés par fichier généré), REPETITIONS_FOURNI (sur le fichier
+# fourni, où le lancement du processus domine et où il faut beaucoup de mesures).
 # Demande bash 5 et /usr/bin/time (paquet time) ; strace et valgrind pour le second tableau.
 set -euo pipefail
 
@@ -27,6 +28,7 @@ for p in "$@"; do
     noms[$(realpath "$p")]="$p"
 done
 read -r -a tailles <<< "${TAILLES:-10000 100000 2000000 10000000}"
+atypiques="${ATYPIQUES:-1000000}" # 0 : pas de fichier de clients atypiques
 repetitions="${REPETITIONS:-5}"
 repetitions_fourni="${REPETITIONS_FOURNI:-300}"
 valgrind_jusqua=100000 # au-delà, valgrind est trop lent pour un banc d'essai
@@ -45,9 +47,25 @@ cd "$travail" # les programmes lisent donnee/client.txt dans le dossier courant
 
 # Des clients déterministes : cagnottes de 0.00 à 999.99, un client sur sept suspendu.
 generer() {
+    if [[ "$1" == *atypiques ]]; then
+        genererAtypiques "${1%% *}"
+        return
+    fi
     awk -v n="$1" 'BEGIN {
         for (i = 1; i <= n; i++)
             printf "%d %d.%02d %d\n", i, (i * 7919) % 1000, (i * 31) % 100, (i % 7 == 0)
+    }' > donnee/client.txt
+}
+
+# Des clients qu'aucune boutique n'écrirait ainsi, mais que la liste lit : exposants,
+# hexadécimal, signes plus et zéros de tête, nombres longs, une ou trois décimales, et chaque blanc.
+genererAtypiques() {
+    awk -v n="$1" 'BEGIN {
+        split("1.5e2|0x1.8p1|+0012.50|12.5|-3|1234567.891|0.125|25E-2|000000000000000007.75|1e-3", c, "|")
+        split(" |\t|\r\n|\v|\f|  \n", b, "|")
+        for (i = 1; i <= n; i++)
+            printf "%s%d%s%s%s%d%s", (i % 3 == 0 ? "+000" : ""), i, b[i % 6 + 1], c[i % 10 + 1],
+                b[(i + 1) % 6 + 1], (i % 7 == 0) * (i % 11), b[(i + 2) % 6 + 1]
     }' > donnee/client.txt
 }
 
@@ -72,6 +90,7 @@ ligne() { # colonnes...
 
 # Les fichiers mesurés : le fichier fourni, puis un fichier généré par taille.
 cas=(fourni "${tailles[@]}")
+((atypiques > 0)) && cas+=("$atypiques atypiques")
 
 echo "Temps, sortie vers /dev/null, puis dans un tube lu par cat (le tube compris) ; rapport :"
 echo "médiane, lancement par lancement, du temps du programme sur celui de l'étalon lancé juste"
@@ -89,7 +108,7 @@ for c in "${cas[@]}"; do
         r_max=$repetitions_fourni
     else
         generer "$c"
-        n=$c
+        n=${c%% *}
         clients[$c]=$c
         r_max=$repetitions
     fi

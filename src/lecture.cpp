@@ -545,10 +545,10 @@ bool lireClientTelQuel(Lecteur &lecteur, ClientTelQuel &client)
     if (finDuDrapeau == 0) {
         return false;
     }
-    // Sans zéro de tête ni -0, le drapeau ne vaut 0 que s'il s'écrit "0".
+    // Sans zéro de tête ni -0, seul le drapeau 0 commence par '0'.
     client = {{fenetre, finDuNumero},
               {fenetre + cagnotte, finDeLaCagnotte - cagnotte},
-              finDuDrapeau != suspendu + 1 || fenetre[suspendu] != '0'};
+              fenetre[suspendu] != '0'};
     lecteur.debutDuNombre = fenetre + suspendu;
     lecteur.position = fenetre + finDuDrapeau;
     return true;

@@ -9,6 +9,12 @@
 //   texte d'une décimale              contre strtof : toute mantisse jusqu'à 2^24 et un peu
 //   (analyserMontant)                 au-delà, avec tout exposant de -12 à 12, sous deux formes
 //                                     ("12345e-3" et "12.345")
+//   cagnotte recopiée telle quelle    contre strtof puis snprintf("%.2f") : toute cagnotte de
+//   (cagnotteTelleQuelle)             -99999.99 à 99999.99 à deux décimales, et refusée dès
+//                                     100000.00 ou avec un zéro de tête
+//   entier recopié tel quel           contre snprintf("%d") et analyserEntier : tout entier de
+//   (entierTelQuel)                   moins de 10 chiffres, et refusé dès 10, avec un zéro de
+//                                     tête ou un signe plus
 //
 // Chaque écart est compté ; les premiers sont affichés. Statut 0 sans écart, 1 sinon, 2 si
 // l'option n'est pas comprise.
@@ -17,6 +23,7 @@
 #include "ligne.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -27,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -337,6 +345,124 @@ Plage mantisses(std::uint64_t premiere, std::uint64_t derniere)
     return {premiere * exposantsParMantisse, derniere * exposantsParMantisse};
 }
 
+// --- les nombres recopiés tels quels ---
+
+// Le texte, suivi d'un blanc puis de zéros : les formes du chemin rapide en lisent 32 octets.
+struct TexteSuivi {
+    std::array<char, 64> octets{};
+    explicit TexteSuivi(std::string_view texte)
+    {
+        std::memcpy(octets.data(), texte.data(), texte.size());
+        octets[texte.size()] = '\n';
+    }
+};
+
+bool prisTelQuel(std::size_t (*forme)(const char *), const std::string &texte)
+{
+    const TexteSuivi suivi(texte);
+    return forme(suivi.octets.data()) == texte.size();
+}
+
+bool refuseTelQuel(std::size_t (*forme)(const char *), const std::string &texte)
+{
+    const TexteSuivi suivi(texte);
+    return forme(suivi.octets.data()) == 0;
+}
+
+constexpr std::uint64_t unitesTellesQuelles = 100000; // la première refusée
+constexpr std::uint64_t centimesParUnite = 100;
+
+// "-12.34", ou avec un zéro de tête, "-012.34".
+std::string cagnotteEnTexte(const char *avant, std::uint64_t unites, std::uint64_t centimes)
+{
+    std::array<char, 32> texte{};
+    std::snprintf(texte.data(), texte.size(), "%s%" PRIu64 ".%02" PRIu64, avant, unites, centimes);
+    return texte.data();
+}
+
+// L'indice : le signe, les unités de 0 à 100000, les centimes.
+bool verifierCagnotteTelleQuelle(std::uint64_t i, std::string &ecart)
+{
+    const std::uint64_t centimes = i % centimesParUnite;
+    const std::uint64_t unites = i / centimesParUnite % (unitesTellesQuelles + 1);
+    const bool negatif = i / centimesParUnite / (unitesTellesQuelles + 1) != 0;
+    const std::string texte = cagnotteEnTexte(negatif ? "-" : "", unites, centimes);
+    const std::string zeroDeTete = cagnotteEnTexte(negatif ? "-0" : "0", unites, centimes);
+    if (!refuseTelQuel(cagnotteTelleQuelle, zeroDeTete)) {
+        ecart = "\"" + zeroDeTete + "\" pris tel quel";
+        return false;
+    }
+    if (unites == unitesTellesQuelles) {
+        if (refuseTelQuel(cagnotteTelleQuelle, texte)) {
+            return true;
+        }
+        ecart = "\"" + texte + "\" pris tel quel";
+        return false;
+    }
+    std::array<char, 64> attendu{};
+    const int longueur = std::snprintf(attendu.data(), attendu.size(), "%.2f",
+                                       static_cast<double>(std::strtof(texte.c_str(), nullptr)));
+    const std::string_view redonne(attendu.data(), static_cast<std::size_t>(longueur));
+    if (redonne == texte && prisTelQuel(cagnotteTelleQuelle, texte)) {
+        return true;
+    }
+    ecart = "\"" + texte + "\" : " + (redonne == texte ? "refusé" : enTexte(texte, redonne));
+    return false;
+}
+
+Verification cagnottesTellesQuelles()
+{
+    return verifierCagnotteTelleQuelle;
+}
+
+// L'indice d'une cagnotte : le signe, les unités, les centimes.
+std::uint64_t indiceDeCagnotte(bool negatif, std::uint64_t unites)
+{
+    return ((negatif ? unitesTellesQuelles + 1 : 0) + unites) * centimesParUnite;
+}
+
+constexpr std::int64_t entierTelQuelRefuse = 1000000000; // 10 chiffres
+
+// L'indice i : l'entier i - 10^9, de -10^9 à 10^9.
+bool verifierEntierTelQuel(std::uint64_t i, std::string &ecart)
+{
+    const std::int64_t valeur = static_cast<std::int64_t>(i) - entierTelQuelRefuse;
+    const std::string texte = texteDEntier(valeur);
+    const std::string chiffres = valeur < 0 ? texte.substr(1) : texte;
+    // Un signe plus, un zéro de tête, et -0 : "%d" ne les redonne pas.
+    const std::string moinsZero = valeur == 0 ? "-0" : "+0";
+    for (const std::string &autrement :
+         {std::string("+").append(chiffres), std::string(valeur < 0 ? "-0" : "0").append(chiffres),
+          moinsZero}) {
+        if (!refuseTelQuel(entierTelQuel, autrement)) {
+            ecart = "\"" + autrement + "\" pris tel quel";
+            return false;
+        }
+    }
+    const bool recopie = valeur > -entierTelQuelRefuse && valeur < entierTelQuelRefuse;
+    if (!recopie) {
+        if (refuseTelQuel(entierTelQuel, texte)) {
+            return true;
+        }
+        ecart = "\"" + texte + "\" pris tel quel";
+        return false;
+    }
+    std::string lisible = texte;
+    int lue = 0;
+    const Prise prise = analyserEntier(lisible.data(), lue);
+    if (prisTelQuel(entierTelQuel, texte) && prise.complete && lue == valeur &&
+        texteDEntier(lue) == texte) {
+        return true;
+    }
+    ecart = "\"" + texte + "\" : refusé, ou lu " + std::to_string(lue);
+    return false;
+}
+
+Verification entiersTelsQuels()
+{
+    return verifierEntierTelQuel;
+}
+
 std::vector<Partie> parties(bool complet)
 {
     // Au-delà de 2^24, le calcul direct ne s'applique plus : un peu de marge montre la relève par
@@ -357,6 +483,12 @@ std::vector<Partie> parties(bool complet)
             {"texte d'une décimale : mantisses jusqu'à 2^24 + 4096",
              {mantisses(0, auDelaDesMantissesDirectes)},
              decimales()},
+            {"cagnotte telle quelle : de -100000.99 à 100000.99",
+             {{0, indiceDeCagnotte(true, unitesTellesQuelles + 1)}},
+             cagnottesTellesQuelles()},
+            {"entier tel quel : de -10^9 à 10^9",
+             {{0, 2 * static_cast<std::uint64_t>(entierTelQuelRefuse) + 1}},
+             entiersTelsQuels()},
         };
     }
     // Les indices des int de -2^20 à 2^20, et des 2^16 plus proches de chaque borne.
@@ -385,6 +517,19 @@ std::vector<Partie> parties(bool complet)
           mantisses(mantisseDirecteMaximale - 4096, mantisseDirecteMaximale + 16)},
          decimales()},
         {"texte d'une décimale : un million au hasard", {{0, unMillion}}, decimalesAuHasard()},
+        // Les bornes : 0.00 et -0.00, la plus grande cagnotte recopiée et la première refusée ;
+        // les entiers autour de 0, et de part et d'autre de 10 chiffres.
+        {"cagnotte telle quelle : de 0 à 999.99 et de 99000 à 100000.99, des deux signes",
+         {{indiceDeCagnotte(false, 0), indiceDeCagnotte(false, 1000)},
+          {indiceDeCagnotte(false, 99000), indiceDeCagnotte(false, unitesTellesQuelles + 1)},
+          {indiceDeCagnotte(true, 0), indiceDeCagnotte(true, 1000)},
+          {indiceDeCagnotte(true, 99000), indiceDeCagnotte(true, unitesTellesQuelles + 1)}},
+         cagnottesTellesQuelles()},
+        {"entier tel quel : de -2^16 à 2^16, et autour de -10^9 et 10^9",
+         {{0, 1U << 16},
+          {entierTelQuelRefuse - (1U << 16), entierTelQuelRefuse + (1U << 16)},
+          {2 * entierTelQuelRefuse + 1 - (1U << 16), 2 * entierTelQuelRefuse + 1}},
+         entiersTelsQuels()},
     };
 }
 

@@ -83,6 +83,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CasDeListe{"CagnotteApresUnNumeroPlusLong", "2147483647 0x1p1 1\n3 3 0\n",
                                "Client 2147483647, Cagnotte 2.00, Suspendu: Oui\n"
                                "Client 3, Cagnotte 3.00, Suspendu: Non\n"},
+                    // Des clients écrits comme les écrirait la liste, recopiés tels quels, et
+                    // d'autres, convertis, entre eux.
+                    CasDeListe{"CommeLesEcritUneBoutique",
+                               "101 25.50 0\n102 0.00 0\n-103 -0.00 1\n999999999 99999.99 -1\n"
+                               "104 100000.00 0\n105 -12.30 7\n106 8.5 0\n107 3.25 10\n",
+                               "Client 101, Cagnotte 25.50, Suspendu: Non\n"
+                               "Client 102, Cagnotte 0.00, Suspendu: Non\n"
+                               "Client -103, Cagnotte -0.00, Suspendu: Oui\n"
+                               "Client 999999999, Cagnotte 99999.99, Suspendu: Oui\n"
+                               "Client 104, Cagnotte 100000.00, Suspendu: Non\n"
+                               "Client 105, Cagnotte -12.30, Suspendu: Oui\n"
+                               "Client 106, Cagnotte 8.50, Suspendu: Non\n"
+                               "Client 107, Cagnotte 3.25, Suspendu: Oui\n"},
                     // La plus longue ligne qui soit, 88 octets : le plus petit int, le plus
                     // grand float en négatif.
                     CasDeListe{"LaLigneLaPlusLongue", "-2147483648 -3.4028235e38 1\n",
