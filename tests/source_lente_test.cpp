@@ -34,6 +34,7 @@ const std::array arrivees = {
     Arrivee{"1 12.5 0\n", "Client 1, Cagnotte 12.50, Suspendu: Non\n"},
     Arrivee{"2 3 1\n", "Client 2, Cagnotte 3.00, Suspendu: Oui\n"},
     Arrivee{"-7 -0.125 -1\n", "Client -7, Cagnotte -0.12, Suspendu: Oui\n"},
+    Arrivee{"4 25.50 0\n", "Client 4, Cagnotte 25.50, Suspendu: Non\n"}, // recopié tel quel
 };
 
 // Un descripteur ouvert par le test, fermé à la destruction, et que le programme n'hérite pas :
