@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasTelQuel{"MoinsZeroCentimes", "0 1 -0.00 1\n", "1", "-0.00", true},
         CasTelQuel{"LePlusGrandNumero", "0 -999999999 1.00 0\n", "-999999999", "1.00", false},
         CasTelQuel{"LaPlusGrandeCagnotte", "0 1 -99999.99 1\n", "1", "-99999.99", true},
-        // 23 octets, et le blanc qui les suit : la fenêtre entière.
+        // 23 octets, et le blanc qui les suit : la vue entière.
         CasTelQuel{"VingtQuatreOctets", "0 -1234567 -12345.67 -123\n", "-1234567", "-12345.67",
                    true},
         CasTelQuel{"TabulationsEtRetourChariot", "0 5\t1.25\t0\r\n", "5", "1.25", false},
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     nomDuCas<CasTelQuel>);
 
 // Chaque forme que "%d" ou "%.2f" ne redonnerait pas telle quelle, chaque espacement autre qu'un
-// blanc seul, un client trop long pour la fenêtre, et la fin des données.
+// blanc seul, un client trop long pour la vue, et la fin des données.
 INSTANTIATE_TEST_SUITE_P(
     LaissesAuCheminGeneral, TelQuel,
     testing::Values(
