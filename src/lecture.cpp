@@ -377,7 +377,7 @@ std::size_t finDeCagnotteTelleQuelle(const Vue &vue, std::size_t debut)
                : 0;
 }
 
-// --- Les valeurs ---// --- Les valeurs ---
+// --- Les valeurs ---
 
 // Les puissances de 10 exactes en float : 10^k = 2^k * 5^k, et 5^10 < 2^24.
 constexpr std::array<float, exposantDirectMaximal + 1> puissancesDeDix = {
@@ -536,10 +536,6 @@ Lecteur::Lecteur(const Source &sourceLue, std::size_t tailleDesBlocs,
     *fin = '\0';
 }
 
-// Un nombre qui va jusqu'au bout de ce qui est arrivé est repris depuis son début après la
-// lecture de la suite, tant qu'il peut continuer : une fois par bloc au plus. La valeur d'un
-// nombre repris n'était que provisoire : elle n'est rendue que du nombre entier. Un seul appel de
-// l'analyse, dans la boucle : elle reste en ligne.
 // Les trois nombres se cherchent dans une même vue, séparés chacun par un seul blanc : tout autre
 // client, plus long ou autrement espacé, passe par le chemin général.
 bool lireClientTelQuel(Lecteur &lecteur, ClientTelQuel &client)
@@ -569,12 +565,19 @@ bool lireClientTelQuel(Lecteur &lecteur, ClientTelQuel &client)
     return true;
 }
 
-bool lireEntier(Lecteur &lecteur, int &valeur)
+namespace {
+
+// Un nombre qui va jusqu'au bout de ce qui est arrivé est repris depuis son début après la
+// lecture de la suite, tant qu'il peut continuer : une fois par bloc au plus. La valeur d'un
+// nombre repris n'était que provisoire : elle n'est rendue que du nombre entier. L'analyse est un
+// paramètre du modèle, appelée en un seul endroit : elle reste en ligne.
+template <class Valeur, Prise (*analyser)(char *, Valeur &)>
+bool lireNombre(Lecteur &lecteur, Valeur &valeur)
 {
     commencerUnNombre(lecteur);
-    int lue = 0;
+    Valeur lue{};
     for (;;) {
-        const Prise prise = analyserEntier(lecteur.position, lue);
+        const Prise prise = analyser(lecteur.position, lue);
         if (!peutContinuer(lecteur, prise.fin)) [[likely]] {
             if (prise.complete) {
                 valeur = lue;
@@ -585,18 +588,14 @@ bool lireEntier(Lecteur &lecteur, int &valeur)
     }
 }
 
+} // namespace
+
+bool lireEntier(Lecteur &lecteur, int &valeur)
+{
+    return lireNombre<int, analyserEntier>(lecteur, valeur);
+}
+
 bool lireMontant(Lecteur &lecteur, float &valeur)
 {
-    commencerUnNombre(lecteur);
-    float lue = 0.0F;
-    for (;;) {
-        const Prise prise = analyserMontant(lecteur.position, lue);
-        if (!peutContinuer(lecteur, prise.fin)) [[likely]] {
-            if (prise.complete) {
-                valeur = lue;
-            }
-            return prendre(lecteur, prise);
-        }
-        lireLaSuite(lecteur);
-    }
+    return lireNombre<float, analyserMontant>(lecteur, valeur);
 }
