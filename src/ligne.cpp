@@ -183,6 +183,16 @@ char *ecrireMontant(char *destination, float montant)
 
 namespace {
 
+// Le texte fixe de la ligne, autour du numéro et de la cagnotte.
+constexpr std::string_view avantLeNumero = "Client ";
+constexpr std::string_view avantLaCagnotte = ", Cagnotte ";
+
+char *ecrireSuspendu(char *destination, bool suspendu)
+{
+    return suspendu ? ecrireTexte(destination, ", Suspendu: Oui\n")
+                    : ecrireTexte(destination, ", Suspendu: Non\n");
+}
+
 // Le texte lu tel quel, recopié par 16 octets que le tampon du lecteur a toujours de lisibles, et
 // que la place d'une ligne a toujours après lui : la suite de la ligne écrase ce qui le dépasse.
 constexpr std::size_t copieTelleQuelle = 16;
@@ -198,21 +208,19 @@ char *recopier(char *destination, std::string_view texte)
 
 char *ecrireLigneTelleQuelle(char *destination, const ClientTelQuel &client)
 {
-    destination = ecrireTexte(destination, "Client ");
+    destination = ecrireTexte(destination, avantLeNumero);
     destination = recopier(destination, client.numero);
-    destination = ecrireTexte(destination, ", Cagnotte ");
+    destination = ecrireTexte(destination, avantLaCagnotte);
     destination = recopier(destination, client.cagnotte);
-    return client.suspendu ? ecrireTexte(destination, ", Suspendu: Oui\n")
-                           : ecrireTexte(destination, ", Suspendu: Non\n");
+    return ecrireSuspendu(destination, client.suspendu);
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters) : les valeurs dans l'ordre du format
 char *ecrireLigne(char *destination, int numero, float cagnotte, int suspendu)
 {
-    destination = ecrireTexte(destination, "Client ");
+    destination = ecrireTexte(destination, avantLeNumero);
     destination = ecrireEntier(destination, numero);
-    destination = ecrireTexte(destination, ", Cagnotte ");
+    destination = ecrireTexte(destination, avantLaCagnotte);
     destination = ecrireMontant(destination, cagnotte);
-    return suspendu != 0 ? ecrireTexte(destination, ", Suspendu: Oui\n")
-                         : ecrireTexte(destination, ", Suspendu: Non\n");
+    return ecrireSuspendu(destination, suspendu != 0);
 }
