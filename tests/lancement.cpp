@@ -490,8 +490,7 @@ const std::string &Programme::sortieRecue() const
 Execution Programme::attendreLaFin()
 {
     EnCours &enCours = *enCours_;
-    if (enCours.branchements.lecteurSortie.ouvert() &&
-        enCours.lancement.sortie == Sortie::TubeRompu) {
+    if (enCours.lancement.sortie == Sortie::TubeRompu) {
         lirePuisFermer(enCours.branchements.lecteurSortie);
     }
     Execution execution =
