@@ -81,6 +81,20 @@ struct TubeAlimente {
     Bout ecrivain;
 };
 
+// L'écran d'accueil d'abord ; puis chaque enregistrement envoyé par bout, le suivant seulement
+// après la ligne du précédent. attendu devient ce que la sortie standard doit avoir reçu.
+void envoyerUnParUn(Programme &programme, const Bout &bout, std::string &attendu)
+{
+    attendu = ecranAttendu;
+    ASSERT_TRUE(programme.attendreLaSortie(attendu)) << programme.sortieRecue();
+    for (const Arrivee &arrivee : arrivees) {
+        bout.ecrire(arrivee.enregistrement);
+        attendu += arrivee.ligne;
+        ASSERT_TRUE(programme.attendreLaSortie(attendu))
+            << "après " << arrivee.enregistrement << programme.sortieRecue();
+    }
+}
+
 struct CasDeSortieSuivie {
     const char *nom;
     Sortie sortie;
@@ -96,14 +110,8 @@ TEST_P(TubeNommeAlimente, ChaqueClientEstListeDesQuIlArrive)
     TubeAlimente tube(bac.creerTubeNomme());
     Programme programme(bac, {.sortie = GetParam().sortie});
 
-    std::string attendu = ecranAttendu;
-    ASSERT_TRUE(programme.attendreLaSortie(attendu)) << programme.sortieRecue();
-    for (const Arrivee &arrivee : arrivees) {
-        tube.ecrivain.ecrire(arrivee.enregistrement);
-        attendu += arrivee.ligne;
-        ASSERT_TRUE(programme.attendreLaSortie(attendu))
-            << "après " << arrivee.enregistrement << programme.sortieRecue();
-    }
+    std::string attendu;
+    ASSERT_NO_FATAL_FAILURE(envoyerUnParUn(programme, tube.ecrivain, attendu));
     tube.ecrivain.fermer();
     const Execution execution = programme.attendreLaFin();
 
@@ -187,14 +195,8 @@ TEST(TerminalALaPlaceDuFichier, ChaqueClientTapeEstListeEtCtrlDFinit)
     TerminalDeSaisie terminal(bac);
     Programme programme(bac, {.sortie = Sortie::Tube});
 
-    std::string attendu = ecranAttendu;
-    ASSERT_TRUE(programme.attendreLaSortie(attendu)) << programme.sortieRecue();
-    for (const Arrivee &arrivee : arrivees) {
-        terminal.clavier.ecrire(arrivee.enregistrement);
-        attendu += arrivee.ligne;
-        ASSERT_TRUE(programme.attendreLaSortie(attendu))
-            << "après " << arrivee.enregistrement << programme.sortieRecue();
-    }
+    std::string attendu;
+    ASSERT_NO_FATAL_FAILURE(envoyerUnParUn(programme, terminal.clavier, attendu));
     terminal.clavier.ecrire(finDeSaisie);
     const Execution execution = programme.attendreLaFin();
 
