@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdio>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace boutique_test {
@@ -96,6 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "Client 105, Cagnotte -12.30, Suspendu: Oui\n"
                                "Client 106, Cagnotte 8.50, Suspendu: Non\n"
                                "Client 107, Cagnotte 3.25, Suspendu: Oui\n"},
+                    // Une décimale, puis deux blancs : le second n'est pas un chiffre. Le
+                    // premier client se lit avant que rien ne soit arrivé, par le chemin général.
+                    CasDeListe{"UneDecimaleEtDeuxBlancs", "4 1.00 0\n5 1.5  0\n6 2.50 1\n",
+                               "Client 4, Cagnotte 1.00, Suspendu: Non\n"
+                               "Client 5, Cagnotte 1.50, Suspendu: Non\n"
+                               "Client 6, Cagnotte 2.50, Suspendu: Oui\n"},
                     // La plus longue ligne qui soit, 88 octets : le plus petit int, le plus
                     // grand float en négatif.
                     CasDeListe{"LaLigneLaPlusLongue", "-2147483648 -3.4028235e38 1\n",
@@ -520,6 +530,49 @@ TEST_P(PlusieursBlocsParTaille, DonnentLaMemeListe)
 // programme.
 INSTANTIATE_TEST_SUITE_P(Tailles, PlusieursBlocsParTaille,
                          testing::Values(1, 2, 3, 7, 4095, 4096, 4097, 65535, tailleDeBloc));
+
+// Les appels à la fonction de lecture : une seule liste se fait à la fois.
+std::size_t lectures = 0;
+
+ssize_t lireEnComptant(int descripteur, void *destination, std::size_t taille)
+{
+    ++lectures;
+    return ::read(descripteur, destination, taille);
+}
+
+// Un flux ouvert en écriture, dont le descripteur, remplacé par un autre ouvert en lecture seule,
+// refuse toute écriture (EBADF). Vide, il se vide sans rien écrire.
+Fichier sortieQuiRefuseDEcrire()
+{
+    Fichier sortie = fichierTemporaire();
+    const int lectureSeule = ::open("/dev/null", O_RDONLY);
+    if (lectureSeule < 0 || ::dup2(lectureSeule, fileno(sortie.get())) < 0) {
+        throw std::runtime_error("open, dup2");
+    }
+    ::close(lectureSeule);
+    return sortie;
+}
+
+// Sur un fichier ordinaire, rien ne se lit avant d'attendre, qui puisse arrêter la lecture : c'est
+// la liste qui s'arrête au premier échec d'écriture. Par blocs de 64 octets, le premier bloc lu
+// tient dix clients ; le bloc de sortie est plein à la deuxième ligne (2 x 39 octets), dont
+// l'écriture échoue. Le reste du fichier, 6000 octets, n'est pas lu.
+TEST(UneEcritureQuiEchoue, ArreteLaLectureDUnFichierOrdinaire)
+{
+    std::string contenu;
+    for (int i = 0; i < 1000; ++i) {
+        contenu += "1 1 0\n";
+    }
+    const Fichier clients = fichierTemporaire(contenu);
+    const Fichier sortie = sortieQuiRefuseDEcrire();
+    lectures = 0;
+
+    const Bilan bilan =
+        listerClients({fileno(clients.get()), false, lireEnComptant}, sortie.get(), 64);
+
+    EXPECT_EQ(bilan, Bilan::EcritureImpossible);
+    EXPECT_EQ(lectures, 1U);
+}
 
 } // namespace
 } // namespace boutique_test

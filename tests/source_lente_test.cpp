@@ -148,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(Sorties, TubeNommeAlimente,
                                                            Sortie::Terminal}),
                          nomDuCas<CasDeSortieSuivie>);
 
+// La sortie ne tient que l'écran d'accueil : la ligne du client arrivé, envoyée avant d'attendre
+// le suivant, ne s'écrit pas. Le programme finit alors aussitôt sur l'échec, sans attendre que
+// l'écrivain du tube, qui reste ouvert, le ferme.
+TEST(TubeNommeOuvert, UnEchecDEcritureAvantDAttendreFinitAussitot)
+{
+    Bac bac;
+    TubeAlimente tube(bac.creerTubeNomme());
+    Programme programme(
+        bac, {.sortie = Sortie::FichierLimite, .limite = static_cast<long>(ecranAttendu.size())});
+
+    tube.ecrivain.ecrire("1 1 0\n");
+    const Execution execution = programme.attendreLaFin();
+
+    EXPECT_FALSE(execution.delaiDepasse);
+    EXPECT_EQ(execution.signal, 0);
+    EXPECT_EQ(execution.erreur, erreurEcriture);
+    EXPECT_EQ(execution.statut, 1);
+}
+
 // Le nom du terminal esclave de ce maître, déverrouillé.
 std::string nomDeLEsclave(int maitre)
 {

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasTelQuel{"DrapeauMoinsZero", "0 5 1.25 -0\n", nullptr, nullptr, false},
         CasTelQuel{"CagnotteSansCentimes", "0 5 12 0\n", nullptr, nullptr, false},
         CasTelQuel{"CagnotteUneDecimale", "0 5 12.5 0\n", nullptr, nullptr, false},
+        // Le blanc qui suit l'unique décimale n'en est pas une seconde.
+        CasTelQuel{"CagnotteUneDecimaleEtDeuxBlancs", "0 5 1.5  0\n", nullptr, nullptr, false},
         CasTelQuel{"CagnotteTroisDecimales", "0 5 12.500 0\n", nullptr, nullptr, false},
         CasTelQuel{"CagnotteZeroDeTete", "0 5 012.50 0\n", nullptr, nullptr, false},
         CasTelQuel{"CagnotteSignePlus", "0 5 +12.50 0\n", nullptr, nullptr, false},
