@@ -19,6 +19,8 @@
 #include "ligne.h"
 #include "liste.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -67,17 +69,44 @@ const char *verifierTexte(Suivi &suivi, std::string_view texte)
     return debut;
 }
 
+bool estDansUneEtiquette(char caractere)
+{
+    return std::isalnum(static_cast<unsigned char>(caractere)) != 0 || caractere == '_';
+}
+
+// Le texte pris est un nan à l'étiquette ouverte, "nan(" puis des lettres, des chiffres ou des
+// soulignés, et le caractère qui le suit ne la continue ni ne la ferme : selon la norme du C, ce
+// n'est pas un nombre complet. La bibliothèque C de macOS, dérivée de BSD, prend pourtant tout
+// jusqu'à la prochaine ")", où qu'elle soit (fuzz/strtof_bsd.cpp le fait ici) : qu'elle en prenne
+// plus n'est pas un écart du lecteur. La glibc, elle, ne prend que "nan".
+bool nanOuvertQueBSDPrendPlusLoin(std::string_view texte, char suivant, std::size_t pris)
+{
+    std::string_view etiquette = texte;
+    if (!etiquette.empty() && (etiquette.front() == '-' || etiquette.front() == '+')) {
+        etiquette.remove_prefix(1);
+    }
+    constexpr std::string_view ouverture = "nan(";
+    return pris > texte.size() && etiquette.size() >= ouverture.size() &&
+           ::strncasecmp(etiquette.data(), ouverture.data(), ouverture.size()) == 0 &&
+           std::all_of(etiquette.begin() + ouverture.size(), etiquette.end(),
+                       estDansUneEtiquette) &&
+           !estDansUneEtiquette(suivant) && suivant != ')';
+}
+
 // Le lecteur accepte un nombre si la bibliothèque C en prend exactement les mêmes caractères
-// (pris, partie de debut). Il le refuse à bon droit s'il a pris plus qu'elle (un début de nombre
-// inachevé, "1e"), si elle ne prend rien, si le nombre a plus de longueurPermise caractères, ou
-// s'il ne tient pas dans un int. Tout autre refus, et toute autre acceptation, est un écart.
-void verifierDecision(bool accepte, std::string_view texte, std::size_t pris, bool horsBornes)
+// (pris, partis de debut). Il le refuse à bon droit s'il a pris plus qu'elle (un début de nombre
+// inachevé, "1e"), si elle ne prend rien, si le nombre a plus de longueurPermise caractères, s'il
+// ne tient pas dans un int, ou pour un nan à l'étiquette ouverte que le strtof de BSD prend plus
+// loin. Tout autre refus, et toute autre acceptation, est un écart.
+void verifierDecision(bool accepte, const char *debut, std::string_view texte, std::size_t pris,
+                      bool horsBornes)
 {
     if (accepte) {
         exiger(texte.size() == pris && pris <= longueurPermise && !horsBornes,
                "nombre accepté à tort");
     } else {
-        exiger(texte.size() > pris || pris == 0 || pris > longueurPermise || horsBornes,
+        exiger(texte.size() > pris || pris == 0 || pris > longueurPermise || horsBornes ||
+                   nanOuvertQueBSDPrendPlusLoin(texte, debut[texte.size()], pris),
                "nombre refusé à tort");
     }
 }
@@ -96,7 +125,7 @@ bool lireEtVerifierEntier(Lecteur &lecteur, Suivi &suivi, int &valeur)
     errno = 0;
     const long long attendu = std::strtoll(debut, &fin, 10);
     const bool horsBornes = errno == ERANGE || attendu < INT_MIN || attendu > INT_MAX;
-    verifierDecision(accepte, texte, ecart(debut, fin), horsBornes);
+    verifierDecision(accepte, debut, texte, ecart(debut, fin), horsBornes);
     exiger(!accepte || valeur == attendu, "entier différent de strtoll");
     return accepte;
 }
@@ -108,7 +137,7 @@ bool lireEtVerifierMontant(Lecteur &lecteur, Suivi &suivi, float &valeur)
     const char *debut = verifierTexte(suivi, texte);
     char *fin = nullptr;
     const float attendu = std::strtof(debut, &fin);
-    verifierDecision(accepte, texte, ecart(debut, fin), false);
+    verifierDecision(accepte, debut, texte, ecart(debut, fin), false);
     exiger(!accepte ||
                std::bit_cast<std::uint32_t>(valeur) == std::bit_cast<std::uint32_t>(attendu),
            "montant différent de strtof");
