@@ -2,9 +2,11 @@
 """Vérifie les travaux de .github/workflows, qui ne peuvent pas tourner ici (macOS).
 
 Chaque fichier doit se lire en YAML. Ses travaux ne tournent que sur les exécuteurs ARM 64 bits
-d'aujourd'hui, prennent actions/checkout à une version qui tourne sur Node 24, et ne lancent que
-des presets qui existent ; la commande de test du README figure telle quelle parmi leurs étapes.
-Affiche ce qu'il a vérifié ; échoue au premier écart. Demande PyYAML (paquet Debian python3-yaml).
+d'aujourd'hui, ne prennent que les actions connues ici, chacune à une version qui tourne sur
+Node 24, et ne lancent que des presets qui existent, du genre voulu (cmake --workflow --preset,
+cmake --preset, cmake --build --preset, ctest --preset) ; la commande de test du README figure
+telle quelle parmi leurs étapes. Affiche ce qu'il a vérifié ; échoue au premier écart. Demande
+PyYAML (paquet Debian python3-yaml).
 """
 
 import json
@@ -17,7 +19,16 @@ import yaml
 RACINE = pathlib.Path(__file__).resolve().parent.parent
 # Les images macOS sur ARM 64 bits des exécuteurs hébergés ; macos-14 est retirée.
 IMAGES = {"macos-15", "macos-26"}
-CHECKOUT_MINIMAL = 5  # la première version majeure sur Node 24
+# Les actions permises, et leur première version majeure sur Node 24 : Node 20 a été retiré des
+# exécuteurs.
+ACTIONS = {"actions/checkout": 5, "actions/upload-artifact": 6}
+# Les commandes qui nomment un preset, et le genre de preset qu'elles nomment.
+COMMANDES_DE_PRESET = {
+    r"cmake --workflow --preset": "workflowPresets",
+    r"cmake --preset": "configurePresets",
+    r"cmake --build --preset": "buildPresets",
+    r"ctest --preset": "testPresets",
+}
 
 
 def echouer(message):
@@ -25,9 +36,11 @@ def echouer(message):
     sys.exit(1)
 
 
-def presets_de_workflow():
+def presets_par_genre():
     with open(RACINE / "CMakePresets.json", encoding="utf-8") as fichier:
-        return {preset["name"] for preset in json.load(fichier)["workflowPresets"]}
+        presets = json.load(fichier)
+    return {genre: {preset["name"] for preset in presets.get(genre, [])}
+            for genre in COMMANDES_DE_PRESET.values()}
 
 
 def commande_de_test_du_readme():
@@ -50,6 +63,15 @@ def images_du_travail(nom, travail):
     return images
 
 
+def verifier_action(nom, action):
+    version = re.fullmatch(r"([\w.-]+/[\w.-]+)@v(\d+)", action)
+    if not version or version.group(1) not in ACTIONS:
+        echouer(f"{nom} : {action}, action inconnue ici (permises : {sorted(ACTIONS)}, en vN)")
+    minimale = ACTIONS[version.group(1)]
+    if int(version.group(2)) < minimale:
+        echouer(f"{nom} : {action}, il faut v{minimale} ou plus (Node 24)")
+
+
 def verifier(chemin, presets, etapes_lancees):
     try:
         contenu = yaml.safe_load(chemin.read_text(encoding="utf-8"))
@@ -63,21 +85,20 @@ def verifier(chemin, presets, etapes_lancees):
             if image not in IMAGES:
                 echouer(f"{nom} : l'image {image} n'est pas parmi {sorted(IMAGES)}")
         for etape in travail.get("steps", []):
-            action = etape.get("uses", "")
-            if action.startswith("actions/checkout@"):
-                version = re.fullmatch(r"actions/checkout@v(\d+)", action)
-                if not version or int(version.group(1)) < CHECKOUT_MINIMAL:
-                    echouer(f"{nom} : {action}, il faut v{CHECKOUT_MINIMAL} ou plus (Node 24)")
+            action = etape.get("uses")
+            if action is not None:
+                verifier_action(nom, action)
             commande = etape.get("run", "")
-            for preset in re.findall(r"cmake --workflow --preset (\S+)", commande):
-                if preset not in presets:
-                    echouer(f"{nom} : le preset {preset} n'existe pas")
+            for debut, genre in COMMANDES_DE_PRESET.items():
+                for preset in re.findall(debut + r" (\S+)", commande):
+                    if preset not in presets[genre]:
+                        echouer(f"{nom} : {debut} {preset}, ce preset n'existe pas dans {genre}")
             etapes_lancees.append(commande.strip())
         print(f"{nom} : {', '.join(images_du_travail(nom, travail))}")
 
 
 def main():
-    presets = presets_de_workflow()
+    presets = presets_par_genre()
     chemins = sorted((RACINE / ".github" / "workflows").glob("*.yml"))
     if not chemins:
         echouer("aucun travail dans .github/workflows")
