@@ -15,7 +15,7 @@
 // Puis la liste elle-même, écrite en mémoire, doit être faite de ces lignes, et d'elles seules.
 // Le moindre écart arrête le fuzzing (abort) ; les sanitizers surveillent le reste.
 
-#include "lecture.h"
+#include "lecteur.h"
 #include "ligne.h"
 #include "liste.h"
 

@@ -1,6 +1,6 @@
 #include "boutique.h"
 #include "ecriture.h"
-#include "lecture.h"
+#include "lecteur.h"
 #include "ligne.h"
 #include "liste.h"
 

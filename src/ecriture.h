@@ -1,7 +1,7 @@
 #ifndef BOUTIQUE_ECRITURE_H
 #define BOUTIQUE_ECRITURE_H
 
-#include "lecture.h"
+#include "lecteur.h"
 #include "ligne.h"
 
 #include <array>

@@ -196,7 +196,8 @@ char *ecrireSuspendu(char *destination, bool suspendu)
 // Le texte lu tel quel, recopié par 16 octets que le tampon du lecteur a toujours de lisibles, et
 // que la place d'une ligne a toujours après lui : la suite de la ligne écrase ce qui le dépasse.
 constexpr std::size_t copieTelleQuelle = 16;
-static_assert(copieTelleQuelle <= rembourrage, "le rembourrage du lecteur couvre la copie");
+static_assert(copieTelleQuelle <= lectureTelleQuelle,
+              "ce qui est lisible après un client couvre la copie");
 
 char *recopier(char *destination, std::string_view texte)
 {

@@ -1,7 +1,7 @@
 #ifndef BOUTIQUE_LIGNE_H
 #define BOUTIQUE_LIGNE_H
 
-#include "lecture.h"
+#include "tel_quel.h"
 
 #include <cstddef>
 
@@ -19,7 +19,7 @@ inline constexpr std::size_t longueurDeLigneMaximale = 128;
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters) : les valeurs dans l'ordre du format
 char *ecrireLigne(char *destination, int numero, float cagnotte, int suspendu);
 
-// La même ligne pour un client lu tel quel (lecture.h) : son numéro et sa cagnotte sont déjà le
+// La même ligne pour un client lu tel quel (tel_quel.h) : son numéro et sa cagnotte sont déjà le
 // texte qu'écriraient "%d" et "%.2f" ; ils sont recopiés, 16 octets à la fois.
 char *ecrireLigneTelleQuelle(char *destination, const ClientTelQuel &client);
 

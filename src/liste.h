@@ -1,7 +1,7 @@
 #ifndef BOUTIQUE_LISTE_H
 #define BOUTIQUE_LISTE_H
 
-#include "lecture.h"
+#include "lecteur.h"
 
 #include <cstdio>
 

@@ -19,8 +19,9 @@
 // Chaque écart est compté ; les premiers sont affichés. Statut 0 sans écart, 1 sinon, 2 si
 // l'option n'est pas comprise.
 
-#include "lecture.h"
 #include "ligne.h"
+#include "nombres.h"
+#include "tel_quel.h"
 
 #include <algorithm>
 #include <array>

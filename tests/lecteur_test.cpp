@@ -1,6 +1,7 @@
-// Le lecteur seul : ce qui reste dans son tampon d'une lecture à l'autre ne se lit jamais.
+// Le lecteur seul : ce qui reste dans son tampon d'une lecture à l'autre ne se lit jamais, et un
+// client laissé par le chemin rapide se relit depuis le même endroit.
 
-#include "lecture.h"
+#include "lecteur.h"
 #include "nom_du_cas.h"
 #include "par_blocs.h"
 
@@ -56,6 +57,27 @@ INSTANTIATE_TEST_SUITE_P(Formes, FinDuFichier,
                                          CasDeFin{"SurUnHexadecimal", "7 0x1p3", 7, 8.0F, false,
                                                   0}),
                          nomDuCas<CasDeFin>);
+
+// Le client tel quel se cherche après les blancs. Refusé, rien n'en est pris : le chemin général le
+// relit depuis le même endroit.
+TEST(ClientTelQuel, SeChercheApresLesBlancsEtNePrendRienSIlEstRefuse)
+{
+    const Fichier fichier = fichierTemporaire("0 \n\t 5 1.25 0\n6 1.5 1\n");
+    Lecteur lecteur(sourceDe(fileno(fichier.get())));
+    int entier = 0;
+    ASSERT_TRUE(lireEntier(lecteur, entier)); // le premier nombre amène le bloc
+
+    ClientTelQuel client{};
+    ASSERT_TRUE(lireClientTelQuel(lecteur, client));
+    EXPECT_EQ(client.numero, "5");
+    EXPECT_EQ(client.cagnotte, "1.25");
+    EXPECT_FALSE(client.suspendu);
+    const char *const avant = lecteur.position;
+    EXPECT_FALSE(lireClientTelQuel(lecteur, client)) << "une seule décimale";
+    EXPECT_EQ(lecteur.position, avant);
+    ASSERT_TRUE(lireEntier(lecteur, entier));
+    EXPECT_EQ(entier, 6);
+}
 
 } // namespace
 } // namespace boutique_test

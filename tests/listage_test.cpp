@@ -2,7 +2,7 @@
 
 #include "attendu.h"
 #include "lancement.h"
-#include "lecture.h"
+#include "lecteur.h"
 #include "nom_du_cas.h"
 #include "par_blocs.h"
 

@@ -1,8 +1,8 @@
 // Le texte d'une cagnotte décimale en float, là où c'est difficile : chaque texte doit donner le
 // float le plus proche, la demie au pair, comme strtof.
 
-#include "lecture.h"
 #include "nom_du_cas.h"
+#include "nombres.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,152 @@
+#include "tel_quel.h"
+
+#include "caracteres.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Les octets d'un mot de 64 bits se lisent du premier au dernier en montant des bits de poids
+// faible à ceux de poids fort.
+static_assert(std::endian::native == std::endian::little,
+              "le chemin rapide compte les octets d'un mot depuis ses bits de poids faible");
+
+constexpr std::size_t octetsParMot = 8;
+constexpr int rangDuBitDePoidsFort = 7;
+constexpr std::uint8_t bitDePoidsFort = 0x80;
+
+constexpr std::uint64_t dansChaqueOctet(std::uint8_t octet)
+{
+    constexpr std::uint64_t unParOctet = 0x0101010101010101ULL;
+    return unParOctet * octet;
+}
+
+// Les octets qui ne sont pas des chiffres décimaux parmi les 8 qui commencent en debut : le bit
+// de poids fort de chacun d'eux. Après un ou exclusif avec '0', seuls les chiffres valent moins de
+// 10 ; chaque octet, privé de son bit de poids fort, reçoit alors une somme qui ne déborde jamais
+// sur le suivant, et dont ce bit dit s'il valait au moins 10. Un octet dont ce bit était déjà mis
+// n'est pas ASCII, donc pas un chiffre.
+std::uint64_t nonChiffres(const char *debut)
+{
+    constexpr std::uint64_t hauts = dansChaqueOctet(bitDePoidsFort);
+    constexpr std::uint8_t dix = 10;
+    std::uint64_t mot = 0;
+    std::memcpy(&mot, debut, sizeof mot);
+    const std::uint64_t ecart = mot ^ dansChaqueOctet('0');
+    return (((ecart & ~hauts) + dansChaqueOctet(bitDePoidsFort - dix)) | ecart) & hauts;
+}
+
+// Les marques de nonChiffres, un bit par octet : le bit de rang i pour l'octet de rang i. Le
+// produit rassemble dans l'octet de poids fort le bit bas de chaque octet, chacun à son rang.
+std::uint32_t compacter(std::uint64_t marques)
+{
+    constexpr std::uint64_t rassembleur = 0x0102040810204080ULL;
+    constexpr int octetDePoidsFort = 56;
+    return static_cast<std::uint32_t>(((marques >> rangDuBitDePoidsFort) * rassembleur) >>
+                                      octetDePoidsFort);
+}
+
+// La vue d'un client lu tel quel : 24 octets, assez pour un client de la forme voulue et le blanc
+// qui le suit. Un bit par octet, mis s'il n'est pas un chiffre ; et le bit 24, qui arrête toute
+// suite de chiffres au bout de la vue.
+constexpr std::size_t motsParVue = 3;
+constexpr std::size_t octetsParVue = motsParVue * octetsParMot;
+
+struct Vue {
+    const char *octets;
+    std::uint32_t autres;
+};
+
+Vue vueDe(const char *debut)
+{
+    std::uint32_t autres = 1U << octetsParVue;
+    for (std::size_t mot = 0; mot < motsParVue; ++mot) {
+        autres |= compacter(nonChiffres(debut + mot * octetsParMot)) << (mot * octetsParMot);
+    }
+    return {debut, autres};
+}
+
+// La fin des chiffres qui commencent au rang debut de la vue : le rang du premier octet qui
+// n'en est pas un.
+std::size_t finDesChiffres(const Vue &vue, std::size_t debut)
+{
+    return debut + static_cast<std::size_t>(std::countr_zero(vue.autres >> debut));
+}
+
+constexpr std::size_t chiffresTelsQuels = 9;        // moins de 10^9 : toujours dans un int
+constexpr std::size_t chiffresDUnitesTelsQuels = 5; // moins de 10^5 < 2^17 : le float à 2^-8 près
+constexpr std::uint32_t deuxChiffres = 0b11;
+
+// Un entier tel que "%d" l'écrirait, au rang debut de la vue, et le blanc qui le suit : un
+// moins facultatif, de 1 à 9 chiffres sans zéro de tête, et pas -0. Rend le rang du blanc, 0 si
+// ce n'en est pas un. Un zéro de tête, ou -0, changerait le texte que "%d" en redonne.
+std::size_t finDEntierTelQuel(const Vue &vue, std::size_t debut)
+{
+    const char *octets = vue.octets;
+    const std::size_t chiffres = debut + (octets[debut] == '-' ? 1 : 0);
+    const std::size_t fin = finDesChiffres(vue, chiffres);
+    const std::size_t nombre = fin - chiffres;
+    const bool zeroDeTete = octets[chiffres] == '0' && (nombre > 1 || chiffres > debut);
+    return nombre >= 1 && nombre <= chiffresTelsQuels && !zeroDeTete && fin < octetsParVue &&
+                   estBlanc(octets[fin])
+               ? fin
+               : 0;
+}
+
+// Une cagnotte telle que "%.2f" l'écrirait, au rang debut de la vue, et le blanc qui la suit :
+// un moins facultatif, de 1 à 5 chiffres sans zéro de tête, un point et deux chiffres. Rend le
+// rang du blanc, 0 si ce n'en est pas une.
+std::size_t finDeCagnotteTelleQuelle(const Vue &vue, std::size_t debut)
+{
+    const char *octets = vue.octets;
+    const std::size_t chiffres = debut + (octets[debut] == '-' ? 1 : 0);
+    const std::size_t point = finDesChiffres(vue, chiffres);
+    const std::size_t unites = point - chiffres;
+    const std::size_t fin = point + 3;
+    const bool zeroDeTete = octets[chiffres] == '0' && unites > 1;
+    return unites >= 1 && unites <= chiffresDUnitesTelsQuels && !zeroDeTete && fin < octetsParVue &&
+                   octets[point] == '.' && ((vue.autres >> (point + 1)) & deuxChiffres) == 0 &&
+                   estBlanc(octets[fin])
+               ? fin
+               : 0;
+}
+
+} // namespace
+
+std::size_t entierTelQuel(const char *debut)
+{
+    return finDEntierTelQuel(vueDe(debut), 0);
+}
+
+std::size_t cagnotteTelleQuelle(const char *debut)
+{
+    return finDeCagnotteTelleQuelle(vueDe(debut), 0);
+}
+
+// Les trois nombres se cherchent dans une même vue, séparés chacun par un seul blanc : tout autre
+// client, plus long ou autrement espacé, passe par le chemin général.
+std::size_t clientTelQuel(const char *debut, ClientTelQuel &client)
+{
+    const Vue vue = vueDe(debut);
+    const std::size_t finDuNumero = finDEntierTelQuel(vue, 0);
+    if (finDuNumero == 0) {
+        return 0;
+    }
+    const std::size_t cagnotte = finDuNumero + 1;
+    const std::size_t finDeLaCagnotte = finDeCagnotteTelleQuelle(vue, cagnotte);
+    if (finDeLaCagnotte == 0) {
+        return 0;
+    }
+    const std::size_t suspendu = finDeLaCagnotte + 1;
+    const std::size_t finDuDrapeau = finDEntierTelQuel(vue, suspendu);
+    if (finDuDrapeau == 0) {
+        return 0;
+    }
+    // Sans zéro de tête ni -0, seul le drapeau 0 commence par '0'.
+    client = {{debut, finDuNumero},
+              {debut + cagnotte, finDeLaCagnotte - cagnotte},
+              debut[suspendu] != '0'};
+    return finDuDrapeau;
+}
