@@ -88,8 +88,8 @@ inline std::string_view texteLu(const Lecteur &lecteur)
 }
 
 // Le client suivant, après les blancs, s'il est tout entier sous la forme du chemin rapide, et
-// arrivé avec le blanc qui le suit. Faux sinon, sans rien prendre : le chemin général le lit
-// alors, avec la même grammaire, comme tout autre client.
+// arrivé avec le blanc qui le suit : il est pris, ce blanc compris. Faux sinon, sans rien prendre :
+// le chemin général le lit alors, avec la même grammaire, comme tout autre client.
 bool lireClientTelQuel(Lecteur &lecteur, ClientTelQuel &client);
 
 // Le nombre suivant, après les blancs, analysé par analyserEntier ou analyserMontant

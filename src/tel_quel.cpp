@@ -23,17 +23,22 @@ constexpr std::uint64_t dansChaqueOctet(std::uint8_t octet)
     return unParOctet * octet;
 }
 
-// Les octets qui ne sont pas des chiffres décimaux parmi les 8 qui commencent en debut : le bit
-// de poids fort de chacun d'eux. Après un ou exclusif avec '0', seuls les chiffres valent moins de
-// 10 ; chaque octet, privé de son bit de poids fort, reçoit alors une somme qui ne déborde jamais
-// sur le suivant, et dont ce bit dit s'il valait au moins 10. Un octet dont ce bit était déjà mis
-// n'est pas ASCII, donc pas un chiffre.
-std::uint64_t nonChiffres(const char *debut)
+std::uint64_t charger(const char *debut)
+{
+    std::uint64_t mot = 0;
+    std::memcpy(&mot, debut, sizeof mot);
+    return mot;
+}
+
+// Les octets d'un mot qui ne sont pas des chiffres décimaux : le bit de poids fort de chacun
+// d'eux. Après un ou exclusif avec '0', seuls les chiffres valent moins de 10 ; chaque octet, privé
+// de son bit de poids fort, reçoit alors une somme qui ne déborde jamais sur le suivant, et dont ce
+// bit dit s'il valait au moins 10. Un octet dont ce bit était déjà mis n'est pas ASCII, donc pas un
+// chiffre.
+std::uint64_t nonChiffres(std::uint64_t mot)
 {
     constexpr std::uint64_t hauts = dansChaqueOctet(bitDePoidsFort);
     constexpr std::uint8_t dix = 10;
-    std::uint64_t mot = 0;
-    std::memcpy(&mot, debut, sizeof mot);
     const std::uint64_t ecart = mot ^ dansChaqueOctet('0');
     return (((ecart & ~hauts) + dansChaqueOctet(bitDePoidsFort - dix)) | ecart) & hauts;
 }
@@ -63,7 +68,8 @@ Vue vueDe(const char *debut)
 {
     std::uint32_t autres = 1U << octetsParVue;
     for (std::size_t mot = 0; mot < motsParVue; ++mot) {
-        autres |= compacter(nonChiffres(debut + mot * octetsParMot)) << (mot * octetsParMot);
+        autres |= compacter(nonChiffres(charger(debut + mot * octetsParMot)))
+                  << (mot * octetsParMot);
     }
     return {debut, autres};
 }
@@ -113,21 +119,9 @@ std::size_t finDeCagnotteTelleQuelle(const Vue &vue, std::size_t debut)
                : 0;
 }
 
-} // namespace
-
-std::size_t entierTelQuel(const char *debut)
-{
-    return finDEntierTelQuel(vueDe(debut), 0);
-}
-
-std::size_t cagnotteTelleQuelle(const char *debut)
-{
-    return finDeCagnotteTelleQuelle(vueDe(debut), 0);
-}
-
-// Les trois nombres se cherchent dans une même vue, séparés chacun par un seul blanc : tout autre
-// client, plus long ou autrement espacé, passe par le chemin général.
-std::size_t clientTelQuel(const char *debut, ClientTelQuel &client)
+// La forme complète : les trois nombres se cherchent dans une même vue, séparés chacun par un seul
+// blanc. Hors du chemin de la forme courante, qui n'y vient que pour un signe ou un nombre long.
+[[gnu::noinline]] std::size_t clientComplet(const char *debut, ClientTelQuel &client)
 {
     const Vue vue = vueDe(debut);
     const std::size_t finDuNumero = finDEntierTelQuel(vue, 0);
@@ -148,5 +142,97 @@ std::size_t clientTelQuel(const char *debut, ClientTelQuel &client)
     client = {{debut, finDuNumero},
               {debut + cagnotte, finDeLaCagnotte - cagnotte},
               debut[suspendu] != '0'};
-    return finDuDrapeau;
+    return finDuDrapeau + 1;
+}
+
+// --- La forme courante ---
+
+// La plupart des clients d'une boutique : un numéro de 1 à 7 chiffres, une cagnotte de 1 à 5
+// chiffres, un point et deux chiffres, un drapeau d'un chiffre, sans signe, chacun suivi d'un blanc
+// ("101 25.50 0\n"). Les deux premiers octets qui ne sont pas des chiffres, dans les 16 premiers,
+// sont alors le blanc du numéro et le point de la cagnotte : ils placent tout le reste, et le
+// client suivant, 6 octets après le point, se cherche dès qu'ils sont connus, sans attendre que
+// celui-ci soit vérifié. Chaque vérification est une branche à part, jamais prise pour un tel
+// client.
+
+// Le rang du premier octet marqué par nonChiffres.
+std::size_t rangDuPremier(std::uint64_t marques)
+{
+    return static_cast<unsigned>(std::countr_zero(marques)) / octetsParMot;
+}
+
+// Le rang'ième octet d'un mot.
+char octet(std::uint64_t mot, std::size_t rang)
+{
+    return static_cast<char>(mot >> (rang * octetsParMot));
+}
+
+// Un mot lu au point : le point, les deux décimales, le blanc, le drapeau et son blanc.
+constexpr std::size_t premiereDecimale = 1;
+constexpr std::size_t blancDeLaCagnotte = 3;
+constexpr std::size_t drapeau = 4;
+constexpr std::size_t blancDuDrapeau = 5;
+constexpr std::uint64_t marqueDe(std::size_t rang)
+{
+    return std::uint64_t{bitDePoidsFort} << (rang * octetsParMot);
+}
+constexpr std::uint64_t decimales = marqueDe(premiereDecimale) | marqueDe(premiereDecimale + 1);
+
+} // namespace
+
+std::size_t entierTelQuel(const char *debut)
+{
+    return finDEntierTelQuel(vueDe(debut), 0);
+}
+
+std::size_t cagnotteTelleQuelle(const char *debut)
+{
+    return finDeCagnotteTelleQuelle(vueDe(debut), 0);
+}
+
+// Ce qui n'est pas de la forme courante n'est pas tel quel, sauf un signe ou un nombre long : la
+// forme complète le lit alors.
+std::size_t clientTelQuel(const char *debut, ClientTelQuel &client)
+{
+    const std::uint64_t premiers = nonChiffres(charger(debut));
+    if (premiers == 0) [[unlikely]] {
+        return clientComplet(debut, client); // un numéro de 8 chiffres ou plus
+    }
+    const std::size_t finDuNumero = rangDuPremier(premiers);
+    const std::uint64_t apresLeNumero = premiers & (premiers - 1);
+    constexpr std::uint64_t sentinelle = std::uint64_t{1} << 63;
+    const std::size_t point =
+        apresLeNumero != 0
+            ? rangDuPremier(apresLeNumero)
+            : octetsParMot + rangDuPremier(nonChiffres(charger(debut + octetsParMot)) | sentinelle);
+    if (finDuNumero == 0) [[unlikely]] {
+        return debut[0] == '-' ? clientComplet(debut, client) : 0;
+    }
+    const std::size_t unites = point - finDuNumero - 1;
+    if (unites - 1 >= chiffresDUnitesTelsQuels) [[unlikely]] { // aucune, ou plus de 5
+        return debut[finDuNumero + 1] == '-' ? clientComplet(debut, client) : 0;
+    }
+    const std::uint64_t suite = charger(debut + point);
+    const std::uint64_t autresDeLaSuite = nonChiffres(suite);
+    if (octet(suite, 0) != '.' || (autresDeLaSuite & decimales) != 0) [[unlikely]] {
+        return 0;
+    }
+    if (!estBlanc(debut[finDuNumero]) || !estBlanc(octet(suite, blancDeLaCagnotte))) [[unlikely]] {
+        return 0;
+    }
+    if ((autresDeLaSuite & marqueDe(drapeau)) != 0) [[unlikely]] {
+        return octet(suite, drapeau) == '-' ? clientComplet(debut, client) : 0;
+    }
+    if (!estBlanc(octet(suite, blancDuDrapeau))) [[unlikely]] {
+        return estChiffre(octet(suite, blancDuDrapeau)) ? clientComplet(debut, client) : 0;
+    }
+    // Un zéro de tête changerait le texte que "%d" ou "%.2f" en redonne.
+    if ((debut[0] == '0' && finDuNumero > 1) || (debut[finDuNumero + 1] == '0' && unites > 1))
+        [[unlikely]] {
+        return 0;
+    }
+    client = {{debut, finDuNumero},
+              {debut + finDuNumero + 1, unites + blancDeLaCagnotte},
+              octet(suite, drapeau) != '0'};
+    return point + blancDuDrapeau + 1;
 }

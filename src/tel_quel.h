@@ -25,8 +25,8 @@ struct ClientTelQuel {
 };
 
 // Le client qui commence en debut, s'il est tout entier sous cette forme et suivi d'un blanc : rend
-// la place de ce blanc, 0 sinon. Au moins lectureTelleQuelle octets sont lisibles à partir de
-// debut, et un caractère qui n'est ni un chiffre ni un blanc (le zéro final d'un tampon) arrête
+// sa longueur, ce blanc compris, 0 sinon. Au moins lectureTelleQuelle octets sont lisibles à partir
+// de debut, et un caractère qui n'est ni un chiffre ni un blanc (le zéro final d'un tampon) arrête
 // tout client qui irait au-delà.
 std::size_t clientTelQuel(const char *debut, ClientTelQuel &client);
 
