@@ -26,6 +26,16 @@ inline bool estChiffre(char caractere)
     return caractere >= '0' && caractere <= '9';
 }
 
+// Le premier caractère qui n'est pas un blanc, à partir de curseur : un zéro en arrête la
+// recherche.
+inline char *apresLesBlancs(char *curseur)
+{
+    while (estBlanc(*curseur)) {
+        ++curseur;
+    }
+    return curseur;
+}
+
 // Une lettre ASCII en minuscule ; tout autre caractère tel quel.
 inline char enMinuscule(char caractere)
 {

@@ -16,6 +16,24 @@ bool envoyerAvantDAttendre(void *ecrivain)
     return envoyerLeReste(*static_cast<Ecrivain *>(ecrivain));
 }
 
+// Les clients tels quels qui se suivent dans ce qui est arrivé, lus et écrits d'affilée, jusqu'au
+// premier qui ne l'est pas ou jusqu'à ce que le bloc de sortie soit plein : leur ligne s'écrit en
+// place, et sa place, comme celle du client dans le tampon du lecteur, reste dans une variable à
+// elle, qu'aucune écriture d'octet ne peut toucher. Faux s'il n'y en avait aucun.
+bool listerDesTelsQuels(Lecteur &lecteur, Ecrivain &ecrivain)
+{
+    char *ligne = placeDUneLigne(ecrivain);
+    const char *const plein = finDuBloc(ecrivain);
+    if (!lireDesTelsQuels(lecteur, [&ligne, plein](const ClientTelQuel &client) {
+            ligne = ecrireLigneTelleQuelle(ligne, client);
+            return ligne < plein;
+        })) {
+        return false;
+    }
+    ajouterLigne(ecrivain, ligne);
+    return true;
+}
+
 } // namespace
 
 // La boucle et tout ce qu'elle appelle, mis en ligne ensemble, hors des chemins rares marqués
@@ -24,18 +42,18 @@ bool envoyerAvantDAttendre(void *ecrivain)
 {
     Ecrivain ecrivain(sortie, taille);
     Lecteur lecteur(clients, taille, {envoyerAvantDAttendre, &ecrivain});
-    ClientTelQuel telQuel{};
     int numero = 0;
     float cagnotte = 0.0F;
     int suspendu = 0;
     // Une écriture qui a échoué arrête la lecture : le reste du fichier ne serait lu que pour
-    // rien, et l'écrivain d'un tube nommé attendrait. Un client écrit comme l'écrirait la liste
-    // se recopie ; tout autre passe par le chemin général, qui convertit chaque nombre.
+    // rien, et l'écrivain d'un tube nommé attendrait. Les clients écrits comme les écrirait la
+    // liste se recopient ; tout autre passe par le chemin général, qui convertit chaque nombre.
     while (!ecrivain.echec) {
-        if (lireClientTelQuel(lecteur, telQuel)) {
-            ajouterLigne(ecrivain, ecrireLigneTelleQuelle(placeDUneLigne(ecrivain), telQuel));
-        } else if (lireEntier(lecteur, numero) && lireMontant(lecteur, cagnotte) &&
-                   lireEntier(lecteur, suspendu)) {
+        if (listerDesTelsQuels(lecteur, ecrivain)) {
+            continue;
+        }
+        if (lireEntier(lecteur, numero) && lireMontant(lecteur, cagnotte) &&
+            lireEntier(lecteur, suspendu)) {
             ajouterLigne(ecrivain,
                          ecrireLigne(placeDUneLigne(ecrivain), numero, cagnotte, suspendu));
         } else {

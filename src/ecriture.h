@@ -39,6 +39,13 @@ inline char *placeDUneLigne(Ecrivain &ecrivain)
     return &ecrivain.tampon[ecrivain.longueur];
 }
 
+// La fin du bloc en cours : une ligne écrite à partir d'une place avant elle tient dans le tampon,
+// et le bloc est plein dès qu'une ligne l'atteint.
+inline const char *finDuBloc(const Ecrivain &ecrivain)
+{
+    return &ecrivain.tampon[ecrivain.taille];
+}
+
 // Envoie les blocs pleins ; ce qui les dépasse reste pour le suivant.
 void envoyerLesBlocsPleins(Ecrivain &ecrivain);
 

@@ -46,14 +46,6 @@ namespace {
 
 // --- Le lecteur ---
 
-char *apresLesBlancs(char *curseur)
-{
-    while (estBlanc(*curseur)) {
-        ++curseur;
-    }
-    return curseur;
-}
-
 // Au bout de ce qui est arrivé, il n'y a encore que des blancs : la suite, jusqu'à autre chose ou
 // la fin des données. Hors de la lecture de chaque nombre, qu'elle alourdirait.
 [[gnu::noinline]] void lireAuDelaDesBlancs(Lecteur &lecteur)
@@ -107,17 +99,6 @@ Lecteur::Lecteur(const Source &sourceLue, std::size_t tailleDesBlocs,
       fin(tampon.data()), debutDuNombre(tampon.data())
 {
     *fin = '\0';
-}
-
-bool lireClientTelQuel(Lecteur &lecteur, ClientTelQuel &client)
-{
-    char *debut = apresLesBlancs(lecteur.position);
-    const std::size_t fin = clientTelQuel(debut, client);
-    if (fin == 0) {
-        return false;
-    }
-    lecteur.position = debut + fin;
-    return true;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #ifndef BOUTIQUE_LECTEUR_H
 #define BOUTIQUE_LECTEUR_H
 
+#include "caracteres.h"
 #include "nombres.h"
 #include "tel_quel.h"
 
@@ -87,10 +88,31 @@ inline std::string_view texteLu(const Lecteur &lecteur)
             static_cast<std::size_t>(lecteur.position - lecteur.debutDuNombre)};
 }
 
-// Le client suivant, après les blancs, s'il est tout entier sous la forme du chemin rapide, et
-// arrivé avec le blanc qui le suit : il est pris, ce blanc compris. Faux sinon, sans rien prendre :
-// le chemin général le lit alors, avec la même grammaire, comme tout autre client.
-bool lireClientTelQuel(Lecteur &lecteur, ClientTelQuel &client);
+// Les clients qui se suivent dans ce qui est arrivé sous la forme du chemin rapide, chacun après
+// les blancs et arrivé avec le blanc qui le suit : chacun est pris, ce blanc compris, puis donné à
+// recevoir(client), qui rend faux quand il n'en veut plus. S'arrête au premier qui n'est pas sous
+// cette forme, sans rien en prendre : le chemin général le lit alors, avec la même grammaire, comme
+// tout autre client. Vrai si au moins un client a été pris. La place dans le tampon reste d'un
+// client à l'autre dans une variable à elle : ce que fait recevoir, écrire une ligne octet par
+// octet, ne peut pas la toucher.
+template <class Recevoir> bool lireDesTelsQuels(Lecteur &lecteur, Recevoir recevoir)
+{
+    char *const depart = lecteur.position;
+    char *position = depart;
+    for (;;) {
+        char *debut = apresLesBlancs(position);
+        const ClientTelQuel client = clientTelQuel(debut);
+        if (client.longueur == 0) {
+            break;
+        }
+        position = debut + client.longueur;
+        if (!recevoir(client)) {
+            break;
+        }
+    }
+    lecteur.position = position;
+    return position != depart;
+}
 
 // Le nombre suivant, après les blancs, analysé par analyserEntier ou analyserMontant
 // (nombres.h) : faux s'il est incomplet.

@@ -15,12 +15,6 @@ constexpr std::size_t chiffresDUn64Bits = 20; // 2^64 - 1 en a 20
 // "-340282346638528859811704183484516925440.00", le plus grand float en négatif.
 constexpr std::size_t longueurDeMontantMaximale = 43;
 
-char *ecrireTexte(char *destination, std::string_view texte)
-{
-    std::memcpy(destination, texte.data(), texte.size());
-    return destination + texte.size();
-}
-
 constexpr char chiffre(std::uint64_t valeur)
 {
     return static_cast<char>('0' + valeur);
@@ -183,14 +177,51 @@ char *ecrireMontant(char *destination, float montant)
 
 namespace {
 
-// Le texte fixe de la ligne, autour du numéro et de la cagnotte.
-constexpr std::string_view avantLeNumero = "Client ";
-constexpr std::string_view avantLaCagnotte = ", Cagnotte ";
+// Le texte fixe de la ligne, autour du numéro et de la cagnotte : chacun s'écrit d'un mot de 8 ou
+// 16 octets, dont la suite de la ligne écrase ce qui dépasse ; la fin, "Oui" ou "Non", se choisit
+// par son rang, sans branche qu'un drapeau au hasard ferait mal prédire.
+struct TexteFixe {
+    std::array<char, 16> octets;
+    std::size_t longueur;
+};
+
+constexpr TexteFixe texteFixe(std::string_view texte)
+{
+    TexteFixe fixe{{}, texte.size()};
+    for (std::size_t rang = 0; rang < texte.size(); ++rang) {
+        fixe.octets[rang] = texte[rang];
+    }
+    return fixe;
+}
+
+constexpr TexteFixe avantLeNumero = texteFixe("Client ");
+constexpr TexteFixe avantLaCagnotte = texteFixe(", Cagnotte ");
+constexpr std::size_t longueurDeLaFin = 16;
+constexpr std::array<char, 2 *longueurDeLaFin> fins = [] {
+    constexpr std::string_view non = ", Suspendu: Non\n";
+    constexpr std::string_view oui = ", Suspendu: Oui\n";
+    static_assert(non.size() == longueurDeLaFin && oui.size() == longueurDeLaFin);
+    std::array<char, 2 * longueurDeLaFin> textes{};
+    for (std::size_t rang = 0; rang < longueurDeLaFin; ++rang) {
+        textes[rang] = non[rang];
+        textes[longueurDeLaFin + rang] = oui[rang];
+    }
+    return textes;
+}();
+
+// Le mot entier : 8 octets pour un texte qui y tient, 16 sinon.
+char *ecrireTexteFixe(char *destination, const TexteFixe &texte)
+{
+    constexpr std::size_t huit = 8;
+    std::memcpy(destination, texte.octets.data(),
+                texte.longueur <= huit ? huit : texte.octets.size());
+    return destination + texte.longueur;
+}
 
 char *ecrireSuspendu(char *destination, bool suspendu)
 {
-    return suspendu ? ecrireTexte(destination, ", Suspendu: Oui\n")
-                    : ecrireTexte(destination, ", Suspendu: Non\n");
+    std::memcpy(destination, &fins[suspendu ? longueurDeLaFin : 0], longueurDeLaFin);
+    return destination + longueurDeLaFin;
 }
 
 // Le texte lu tel quel, recopié par 16 octets que le tampon du lecteur a toujours de lisibles, et
@@ -209,9 +240,9 @@ char *recopier(char *destination, std::string_view texte)
 
 char *ecrireLigneTelleQuelle(char *destination, const ClientTelQuel &client)
 {
-    destination = ecrireTexte(destination, avantLeNumero);
+    destination = ecrireTexteFixe(destination, avantLeNumero);
     destination = recopier(destination, client.numero);
-    destination = ecrireTexte(destination, avantLaCagnotte);
+    destination = ecrireTexteFixe(destination, avantLaCagnotte);
     destination = recopier(destination, client.cagnotte);
     return ecrireSuspendu(destination, client.suspendu);
 }
@@ -219,9 +250,9 @@ char *ecrireLigneTelleQuelle(char *destination, const ClientTelQuel &client)
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters) : les valeurs dans l'ordre du format
 char *ecrireLigne(char *destination, int numero, float cagnotte, int suspendu)
 {
-    destination = ecrireTexte(destination, avantLeNumero);
+    destination = ecrireTexteFixe(destination, avantLeNumero);
     destination = ecrireEntier(destination, numero);
-    destination = ecrireTexte(destination, avantLaCagnotte);
+    destination = ecrireTexteFixe(destination, avantLaCagnotte);
     destination = ecrireMontant(destination, cagnotte);
     return ecrireSuspendu(destination, suspendu != 0);
 }

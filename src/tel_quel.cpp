@@ -31,16 +31,16 @@ std::uint64_t charger(const char *debut)
 }
 
 // Les octets d'un mot qui ne sont pas des chiffres décimaux : le bit de poids fort de chacun
-// d'eux. Après un ou exclusif avec '0', seuls les chiffres valent moins de 10 ; chaque octet, privé
-// de son bit de poids fort, reçoit alors une somme qui ne déborde jamais sur le suivant, et dont ce
-// bit dit s'il valait au moins 10. Un octet dont ce bit était déjà mis n'est pas ASCII, donc pas un
-// chiffre.
+// d'eux. Après un ou exclusif avec '0', seuls les chiffres valent moins de 10. Chaque octet, son
+// bit de poids fort mis, perd alors 10 sans emprunter au suivant, et garde ce bit s'il valait au
+// moins 10. Un octet dont ce bit était déjà mis n'est pas ASCII, donc pas un chiffre. Trois
+// constantes seulement : elles restent dans des registres.
 std::uint64_t nonChiffres(std::uint64_t mot)
 {
     constexpr std::uint64_t hauts = dansChaqueOctet(bitDePoidsFort);
     constexpr std::uint8_t dix = 10;
     const std::uint64_t ecart = mot ^ dansChaqueOctet('0');
-    return (((ecart & ~hauts) + dansChaqueOctet(bitDePoidsFort - dix)) | ecart) & hauts;
+    return (((ecart | hauts) - dansChaqueOctet(dix)) | ecart) & hauts;
 }
 
 // Les marques de nonChiffres, un bit par octet : le bit de rang i pour l'octet de rang i. Le
@@ -121,28 +121,28 @@ std::size_t finDeCagnotteTelleQuelle(const Vue &vue, std::size_t debut)
 
 // La forme complète : les trois nombres se cherchent dans une même vue, séparés chacun par un seul
 // blanc. Hors du chemin de la forme courante, qui n'y vient que pour un signe ou un nombre long.
-[[gnu::noinline]] std::size_t clientComplet(const char *debut, ClientTelQuel &client)
+[[gnu::noinline]] ClientTelQuel clientComplet(const char *debut)
 {
     const Vue vue = vueDe(debut);
     const std::size_t finDuNumero = finDEntierTelQuel(vue, 0);
     if (finDuNumero == 0) {
-        return 0;
+        return {};
     }
     const std::size_t cagnotte = finDuNumero + 1;
     const std::size_t finDeLaCagnotte = finDeCagnotteTelleQuelle(vue, cagnotte);
     if (finDeLaCagnotte == 0) {
-        return 0;
+        return {};
     }
     const std::size_t suspendu = finDeLaCagnotte + 1;
     const std::size_t finDuDrapeau = finDEntierTelQuel(vue, suspendu);
     if (finDuDrapeau == 0) {
-        return 0;
+        return {};
     }
     // Sans zéro de tête ni -0, seul le drapeau 0 commence par '0'.
-    client = {{debut, finDuNumero},
-              {debut + cagnotte, finDeLaCagnotte - cagnotte},
-              debut[suspendu] != '0'};
-    return finDuDrapeau + 1;
+    return {{debut, finDuNumero},
+            {debut + cagnotte, finDeLaCagnotte - cagnotte},
+            debut[suspendu] != '0',
+            finDuDrapeau + 1};
 }
 
 // --- La forme courante ---
@@ -156,18 +156,12 @@ std::size_t finDeCagnotteTelleQuelle(const Vue &vue, std::size_t debut)
 // client.
 
 // Le rang du premier octet marqué par nonChiffres.
-std::size_t rangDuPremier(std::uint64_t marques)
+unsigned rangDuPremier(std::uint64_t marques)
 {
     return static_cast<unsigned>(std::countr_zero(marques)) / octetsParMot;
 }
 
-// Le rang'ième octet d'un mot.
-char octet(std::uint64_t mot, std::size_t rang)
-{
-    return static_cast<char>(mot >> (rang * octetsParMot));
-}
-
-// Un mot lu au point : le point, les deux décimales, le blanc, le drapeau et son blanc.
+// Ce qui suit le point : les deux décimales, le blanc, le drapeau et son blanc.
 constexpr std::size_t premiereDecimale = 1;
 constexpr std::size_t blancDeLaCagnotte = 3;
 constexpr std::size_t drapeau = 4;
@@ -192,47 +186,55 @@ std::size_t cagnotteTelleQuelle(const char *debut)
 
 // Ce qui n'est pas de la forme courante n'est pas tel quel, sauf un signe ou un nombre long : la
 // forme complète le lit alors.
-std::size_t clientTelQuel(const char *debut, ClientTelQuel &client)
+ClientTelQuel clientTelQuel(const char *debut)
 {
     const std::uint64_t premiers = nonChiffres(charger(debut));
     if (premiers == 0) [[unlikely]] {
-        return clientComplet(debut, client); // un numéro de 8 chiffres ou plus
+        return clientComplet(debut); // un numéro de 8 chiffres ou plus
     }
-    const std::size_t finDuNumero = rangDuPremier(premiers);
+    const unsigned finDuNumero = rangDuPremier(premiers);
     const std::uint64_t apresLeNumero = premiers & (premiers - 1);
     constexpr std::uint64_t sentinelle = std::uint64_t{1} << 63;
-    const std::size_t point =
+    const unsigned point =
         apresLeNumero != 0
             ? rangDuPremier(apresLeNumero)
             : octetsParMot + rangDuPremier(nonChiffres(charger(debut + octetsParMot)) | sentinelle);
     if (finDuNumero == 0) [[unlikely]] {
-        return debut[0] == '-' ? clientComplet(debut, client) : 0;
+        return debut[0] == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
-    const std::size_t unites = point - finDuNumero - 1;
+    const char *cagnotte = debut + finDuNumero + 1;
+    const unsigned unites = point - finDuNumero - 1;
     if (unites - 1 >= chiffresDUnitesTelsQuels) [[unlikely]] { // aucune, ou plus de 5
-        return debut[finDuNumero + 1] == '-' ? clientComplet(debut, client) : 0;
+        return *cagnotte == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
-    const std::uint64_t suite = charger(debut + point);
-    const std::uint64_t autresDeLaSuite = nonChiffres(suite);
-    if (octet(suite, 0) != '.' || (autresDeLaSuite & decimales) != 0) [[unlikely]] {
-        return 0;
+    // Le point, les deux décimales, le blanc, le drapeau et son blanc.
+    const char *auPoint = debut + point;
+    const std::uint64_t autresAuPoint = nonChiffres(charger(auPoint));
+    if (auPoint[0] != '.' || (autresAuPoint & decimales) != 0) [[unlikely]] {
+        return {};
     }
-    if (!estBlanc(debut[finDuNumero]) || !estBlanc(octet(suite, blancDeLaCagnotte))) [[unlikely]] {
-        return 0;
+    if (!estBlanc(debut[finDuNumero]) || !estBlanc(auPoint[blancDeLaCagnotte])) [[unlikely]] {
+        return {};
     }
-    if ((autresDeLaSuite & marqueDe(drapeau)) != 0) [[unlikely]] {
-        return octet(suite, drapeau) == '-' ? clientComplet(debut, client) : 0;
+    if ((autresAuPoint & marqueDe(drapeau)) != 0) [[unlikely]] {
+        return auPoint[drapeau] == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
-    if (!estBlanc(octet(suite, blancDuDrapeau))) [[unlikely]] {
-        return estChiffre(octet(suite, blancDuDrapeau)) ? clientComplet(debut, client) : 0;
+    if (!estBlanc(auPoint[blancDuDrapeau])) [[unlikely]] {
+        return estChiffre(auPoint[blancDuDrapeau]) ? clientComplet(debut) : ClientTelQuel{};
     }
     // Un zéro de tête changerait le texte que "%d" ou "%.2f" en redonne.
-    if ((debut[0] == '0' && finDuNumero > 1) || (debut[finDuNumero + 1] == '0' && unites > 1))
-        [[unlikely]] {
-        return 0;
+    if (debut[0] == '0') [[unlikely]] {
+        if (finDuNumero > 1) {
+            return {};
+        }
     }
-    client = {{debut, finDuNumero},
-              {debut + finDuNumero + 1, unites + blancDeLaCagnotte},
-              octet(suite, drapeau) != '0'};
-    return point + blancDuDrapeau + 1;
+    if (*cagnotte == '0') [[unlikely]] {
+        if (unites > 1) {
+            return {};
+        }
+    }
+    return {{debut, finDuNumero},
+            {cagnotte, unites + blancDeLaCagnotte},
+            auPoint[drapeau] != '0',
+            point + blancDuDrapeau + 1};
 }

@@ -17,18 +17,20 @@
 // 16 octets à la fois.
 inline constexpr std::size_t lectureTelleQuelle = 32;
 
-// Le texte du numéro et de la cagnotte, là où ils ont été lus, et de quoi en lire 16 octets.
+// Un client tel quel : le texte de son numéro et de sa cagnotte, là où ils ont été lus, et de quoi
+// en lire 16 octets ; sa longueur, le blanc qui le suit compris. Une longueur de 0 : il n'y a pas
+// de client tel quel.
 struct ClientTelQuel {
     std::string_view numero;
     std::string_view cagnotte;
     bool suspendu;
+    std::size_t longueur;
 };
 
-// Le client qui commence en debut, s'il est tout entier sous cette forme et suivi d'un blanc : rend
-// sa longueur, ce blanc compris, 0 sinon. Au moins lectureTelleQuelle octets sont lisibles à partir
-// de debut, et un caractère qui n'est ni un chiffre ni un blanc (le zéro final d'un tampon) arrête
-// tout client qui irait au-delà.
-std::size_t clientTelQuel(const char *debut, ClientTelQuel &client);
+// Le client qui commence en debut, s'il est tout entier sous cette forme et suivi d'un blanc. Au
+// moins lectureTelleQuelle octets sont lisibles à partir de debut, et un caractère qui n'est ni un
+// chiffre ni un blanc (le zéro final d'un tampon) arrête tout client qui irait au-delà.
+ClientTelQuel clientTelQuel(const char *debut);
 
 // Les formes d'un nombre, sur un texte en mémoire dont au moins lectureTelleQuelle octets sont
 // lisibles : la longueur du nombre qui commence en debut s'il a la forme voulue et qu'un blanc le

@@ -58,23 +58,44 @@ INSTANTIATE_TEST_SUITE_P(Formes, FinDuFichier,
                                                   0}),
                          nomDuCas<CasDeFin>);
 
-// Le client tel quel se cherche après les blancs. Refusé, rien n'en est pris : le chemin général le
-// relit depuis le même endroit.
-TEST(ClientTelQuel, SeChercheApresLesBlancsEtNePrendRienSIlEstRefuse)
+// Les clients tels quels se cherchent après les blancs, et se prennent jusqu'au premier qui ne
+// l'est pas : de celui-là, rien n'est pris, et le chemin général le relit depuis le même endroit.
+TEST(DesTelsQuels, SePrennentJusquAuPremierQuiNeLEstPas)
 {
-    const Fichier fichier = fichierTemporaire("0 \n\t 5 1.25 0\n6 1.5 1\n");
+    const Fichier fichier = fichierTemporaire("0 \n\t 5 1.25 0\n6 2.50 1 7 1.5 1\n");
     Lecteur lecteur(sourceDe(fileno(fichier.get())));
     int entier = 0;
     ASSERT_TRUE(lireEntier(lecteur, entier)); // le premier nombre amène le bloc
 
-    ClientTelQuel client{};
-    ASSERT_TRUE(lireClientTelQuel(lecteur, client));
-    EXPECT_EQ(client.numero, "5");
-    EXPECT_EQ(client.cagnotte, "1.25");
-    EXPECT_FALSE(client.suspendu);
-    const char *const avant = lecteur.position;
-    EXPECT_FALSE(lireClientTelQuel(lecteur, client)) << "une seule décimale";
-    EXPECT_EQ(lecteur.position, avant);
+    std::string recus;
+    std::size_t pris = 0;
+    EXPECT_TRUE(lireDesTelsQuels(lecteur, [&recus, &pris](const ClientTelQuel &client) {
+        ++pris;
+        recus += std::string(client.numero) + " " + std::string(client.cagnotte) +
+                 (client.suspendu ? " Oui;" : " Non;");
+        return true;
+    }));
+
+    EXPECT_EQ(pris, 2U);
+    EXPECT_EQ(recus, "5 1.25 Non;6 2.50 Oui;");
+    ASSERT_TRUE(lireEntier(lecteur, entier)) << "une seule décimale : le chemin général";
+    EXPECT_EQ(entier, 7);
+}
+
+// Quand recevoir n'en veut plus, le client qu'il a reçu est pris, pas le suivant.
+TEST(DesTelsQuels, SArretentQuandRecevoirNEnVeutPlus)
+{
+    const Fichier fichier = fichierTemporaire("0 5 1.25 0\n6 2.50 1\n");
+    Lecteur lecteur(sourceDe(fileno(fichier.get())));
+    int entier = 0;
+    ASSERT_TRUE(lireEntier(lecteur, entier));
+
+    std::size_t pris = 0;
+    EXPECT_TRUE(lireDesTelsQuels(lecteur, [&pris](const ClientTelQuel &) {
+        ++pris;
+        return false;
+    }));
+    EXPECT_EQ(pris, 1U);
     ASSERT_TRUE(lireEntier(lecteur, entier));
     EXPECT_EQ(entier, 6);
 }

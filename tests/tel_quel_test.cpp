@@ -42,11 +42,10 @@ TEST_P(TelQuel, EstPrisOuLaisseAuCheminGeneral)
     const CasTelQuel &cas = GetParam();
     const Texte texte(cas.contenu);
 
-    ClientTelQuel client{};
-    const std::size_t fin = clientTelQuel(texte.octets.data(), client);
+    const ClientTelQuel client = clientTelQuel(texte.octets.data());
 
-    ASSERT_EQ(fin, cas.longueur);
-    if (fin != 0) {
+    ASSERT_EQ(client.longueur, cas.longueur);
+    if (client.longueur != 0) {
         EXPECT_EQ(client.numero, cas.numero);
         EXPECT_EQ(client.cagnotte, cas.cagnotte);
         EXPECT_EQ(client.suspendu, cas.suspendu);
@@ -176,10 +175,9 @@ TEST(TelQuelOctetParOctet, ChaquePlaceDUnClientCourantNAdmetQueSaClasse)
             std::string modifie = client;
             modifie[rang] = static_cast<char>(valeur);
             const Texte texte(modifie);
-            ClientTelQuel lu{};
             const std::size_t attendue =
                 admet(place, static_cast<char>(valeur)) ? client.size() : 0;
-            ASSERT_EQ(clientTelQuel(texte.octets.data(), lu), attendue)
+            ASSERT_EQ(clientTelQuel(texte.octets.data()).longueur, attendue)
                 << "octet " << valeur << " au rang " << rang;
         }
     }
