@@ -91,27 +91,36 @@ inline std::string_view texteLu(const Lecteur &lecteur)
 // Les clients qui se suivent dans ce qui est arrivé sous la forme du chemin rapide, chacun après
 // les blancs et arrivé avec le blanc qui le suit : chacun est pris, ce blanc compris, puis donné à
 // recevoir(client), qui rend faux quand il n'en veut plus. S'arrête au premier qui n'est pas sous
-// cette forme, sans rien en prendre : le chemin général le lit alors, avec la même grammaire, comme
-// tout autre client. Vrai si au moins un client a été pris. La place dans le tampon reste d'un
-// client à l'autre dans une variable à elle : ce que fait recevoir, écrire une ligne octet par
-// octet, ne peut pas la toucher.
+// cette forme, sans rien en prendre que les blancs qui le précèdent : le chemin général le lit
+// alors, avec la même grammaire, comme tout autre client. Vrai si au moins un client a été pris. La
+// place dans le tampon reste d'un client à l'autre dans une variable à elle : ce que fait recevoir,
+// écrire une ligne octet par octet, ne peut pas la toucher.
 template <class Recevoir> bool lireDesTelsQuels(Lecteur &lecteur, Recevoir recevoir)
 {
-    char *const depart = lecteur.position;
-    char *position = depart;
+    char *const premier = apresLesBlancs(lecteur.position);
+    char *position = premier;
     for (;;) {
-        char *debut = apresLesBlancs(position);
-        const ClientTelQuel client = clientTelQuel(debut);
-        if (client.longueur == 0) {
-            break;
+        // Le blanc final pris, le client suivant commence d'ordinaire aussitôt : les blancs qui
+        // suivent ne se sautent que s'il y en a.
+        ClientTelQuel client = clientTelQuel(position);
+        if (client.longueur == 0) [[unlikely]] {
+            char *apres = apresLesBlancs(position);
+            if (apres == position) {
+                break;
+            }
+            position = apres;
+            client = clientTelQuel(position);
+            if (client.longueur == 0) {
+                break;
+            }
         }
-        position = debut + client.longueur;
+        position += client.longueur;
         if (!recevoir(client)) {
             break;
         }
     }
     lecteur.position = position;
-    return position != depart;
+    return position != premier;
 }
 
 // Le nombre suivant, après les blancs, analysé par analyserEntier ou analyserMontant

@@ -161,8 +161,8 @@ unsigned rangDuPremier(std::uint64_t marques)
     return static_cast<unsigned>(std::countr_zero(marques)) / octetsParMot;
 }
 
-// Ce qui suit le point : les deux décimales, le blanc, le drapeau et son blanc.
-constexpr std::size_t premiereDecimale = 1;
+// Les 6 octets qui commencent au point : lui, les deux décimales, le blanc, le drapeau et son
+// blanc. Parmi eux, ceux qui ne sont pas des chiffres doivent être le point et les deux blancs.
 constexpr std::size_t blancDeLaCagnotte = 3;
 constexpr std::size_t drapeau = 4;
 constexpr std::size_t blancDuDrapeau = 5;
@@ -170,7 +170,10 @@ constexpr std::uint64_t marqueDe(std::size_t rang)
 {
     return std::uint64_t{bitDePoidsFort} << (rang * octetsParMot);
 }
-constexpr std::uint64_t decimales = marqueDe(premiereDecimale) | marqueDe(premiereDecimale + 1);
+constexpr std::uint64_t sixOctets = marqueDe(0) | marqueDe(1) | marqueDe(2) | marqueDe(3) |
+                                    marqueDe(blancDeLaCagnotte + 1) | marqueDe(blancDuDrapeau);
+constexpr std::uint64_t pointEtBlancs =
+    marqueDe(0) | marqueDe(blancDeLaCagnotte) | marqueDe(blancDuDrapeau);
 
 } // namespace
 
@@ -207,20 +210,15 @@ ClientTelQuel clientTelQuel(const char *debut)
     if (unites - 1 >= chiffresDUnitesTelsQuels) [[unlikely]] { // aucune, ou plus de 5
         return *cagnotte == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
-    // Le point, les deux décimales, le blanc, le drapeau et son blanc.
     const char *auPoint = debut + point;
-    const std::uint64_t autresAuPoint = nonChiffres(charger(auPoint));
-    if (auPoint[0] != '.' || (autresAuPoint & decimales) != 0) [[unlikely]] {
+    if ((nonChiffres(charger(auPoint)) & sixOctets) != pointEtBlancs) [[unlikely]] {
+        // Un drapeau signé, ou de plus d'un chiffre, est de la forme complète.
+        return auPoint[drapeau] == '-' || estChiffre(auPoint[blancDuDrapeau]) ? clientComplet(debut)
+                                                                              : ClientTelQuel{};
+    }
+    if (auPoint[0] != '.' || !estBlanc(debut[finDuNumero]) ||
+        !estBlanc(auPoint[blancDeLaCagnotte]) || !estBlanc(auPoint[blancDuDrapeau])) [[unlikely]] {
         return {};
-    }
-    if (!estBlanc(debut[finDuNumero]) || !estBlanc(auPoint[blancDeLaCagnotte])) [[unlikely]] {
-        return {};
-    }
-    if ((autresAuPoint & marqueDe(drapeau)) != 0) [[unlikely]] {
-        return auPoint[drapeau] == '-' ? clientComplet(debut) : ClientTelQuel{};
-    }
-    if (!estBlanc(auPoint[blancDuDrapeau])) [[unlikely]] {
-        return estChiffre(auPoint[blancDuDrapeau]) ? clientComplet(debut) : ClientTelQuel{};
     }
     // Un zéro de tête changerait le texte que "%d" ou "%.2f" en redonne.
     if (debut[0] == '0') [[unlikely]] {
