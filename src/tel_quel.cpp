@@ -162,7 +162,7 @@ unsigned rangDuPremier(std::uint64_t marques)
 }
 
 // Les 6 octets qui commencent au point : lui, les deux décimales, le blanc, le drapeau et son
-// blanc. Parmi eux, ceux qui ne sont pas des chiffres doivent être le point et les deux blancs.
+// blanc.
 constexpr std::size_t blancDeLaCagnotte = 3;
 constexpr std::size_t drapeau = 4;
 constexpr std::size_t blancDuDrapeau = 5;
@@ -170,10 +170,7 @@ constexpr std::uint64_t marqueDe(std::size_t rang)
 {
     return std::uint64_t{bitDePoidsFort} << (rang * octetsParMot);
 }
-constexpr std::uint64_t sixOctets = marqueDe(0) | marqueDe(1) | marqueDe(2) | marqueDe(3) |
-                                    marqueDe(blancDeLaCagnotte + 1) | marqueDe(blancDuDrapeau);
-constexpr std::uint64_t pointEtBlancs =
-    marqueDe(0) | marqueDe(blancDeLaCagnotte) | marqueDe(blancDuDrapeau);
+constexpr std::uint64_t chiffresAuPoint = marqueDe(1) | marqueDe(2) | marqueDe(drapeau);
 
 } // namespace
 
@@ -211,14 +208,16 @@ ClientTelQuel clientTelQuel(const char *debut)
         return *cagnotte == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
     const char *auPoint = debut + point;
-    if ((nonChiffres(charger(auPoint)) & sixOctets) != pointEtBlancs) [[unlikely]] {
-        // Un drapeau signé, ou de plus d'un chiffre, est de la forme complète.
-        return auPoint[drapeau] == '-' || estChiffre(auPoint[blancDuDrapeau]) ? clientComplet(debut)
-                                                                              : ClientTelQuel{};
+    if ((nonChiffres(charger(auPoint)) & chiffresAuPoint) != 0) [[unlikely]] {
+        return auPoint[drapeau] == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
-    if (auPoint[0] != '.' || !estBlanc(debut[finDuNumero]) ||
-        !estBlanc(auPoint[blancDeLaCagnotte]) || !estBlanc(auPoint[blancDuDrapeau])) [[unlikely]] {
+    if (auPoint[0] != '.' || !estBlanc(debut[finDuNumero]) || !estBlanc(auPoint[blancDeLaCagnotte]))
+        [[unlikely]] {
         return {};
+    }
+    if (!estBlanc(auPoint[blancDuDrapeau])) [[unlikely]] {
+        // Un drapeau de plus d'un chiffre est de la forme complète.
+        return estChiffre(auPoint[blancDuDrapeau]) ? clientComplet(debut) : ClientTelQuel{};
     }
     // Un zéro de tête changerait le texte que "%d" ou "%.2f" en redonne.
     if (debut[0] == '0') [[unlikely]] {
