@@ -194,11 +194,21 @@ ClientTelQuel clientTelQuel(const char *debut)
     }
     const unsigned finDuNumero = rangDuPremier(premiers);
     const std::uint64_t apresLeNumero = premiers & (premiers - 1);
-    constexpr std::uint64_t sentinelle = std::uint64_t{1} << 63;
-    const unsigned point =
-        apresLeNumero != 0
-            ? rangDuPremier(apresLeNumero)
-            : octetsParMot + rangDuPremier(nonChiffres(charger(debut + octetsParMot)) | sentinelle);
+    // Le point, et les marques des octets qui le suivent, de quoi en voir 4 : du mot qui le tient
+    // s'il y tient avec eux, d'un mot lu au point sinon.
+    unsigned point = 0;
+    std::uint64_t autresAuPoint = 0;
+    if (apresLeNumero != 0) {
+        point = rangDuPremier(apresLeNumero);
+        autresAuPoint = nonChiffres(charger(debut + point));
+    } else {
+        constexpr std::uint64_t sentinelle = std::uint64_t{1} << 63;
+        const std::uint64_t suivants = nonChiffres(charger(debut + octetsParMot));
+        point = octetsParMot + rangDuPremier(suivants | sentinelle);
+        autresAuPoint = point <= octetsParMot + 3
+                            ? suivants >> ((point - octetsParMot) * octetsParMot)
+                            : nonChiffres(charger(debut + point));
+    }
     if (finDuNumero == 0) [[unlikely]] {
         return debut[0] == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
@@ -208,7 +218,7 @@ ClientTelQuel clientTelQuel(const char *debut)
         return *cagnotte == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
     const char *auPoint = debut + point;
-    if ((nonChiffres(charger(auPoint)) & chiffresAuPoint) != 0) [[unlikely]] {
+    if ((autresAuPoint & chiffresAuPoint) != 0) [[unlikely]] {
         return auPoint[drapeau] == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
     if (auPoint[0] != '.' || !estBlanc(debut[finDuNumero]) || !estBlanc(auPoint[blancDeLaCagnotte]))
