@@ -13,6 +13,11 @@
 // flux, de 4 Kio : la glibc en ferait deux write(2), les bibliothèques dérivées de BSD un par
 // tampon.
 
+// Vers un tube, un bloc plein attend, si le lecteur n'a pas encore vidé le tube, qu'un second le
+// soit aussi : les deux partent alors d'un même write(2). Le programme ne s'endort pas à chaque
+// bloc sur un tube plein, le temps que le lecteur, réveillé, le vide ; il écrit la suite pendant
+// ce temps.
+
 // Le flux, vidé d'abord (ce qu'il tenait, l'écran d'accueil, passe avant la liste), puis son
 // descripteur ; le bloc en cours, et si une écriture a échoué.
 struct Ecrivain {
@@ -25,12 +30,16 @@ struct Ecrivain {
     ~Ecrivain() = default;
 
     int descripteur;
+    bool tube; // la sortie est un tube : ses blocs peuvent attendre un second
     std::size_t taille;
+    // La longueur où les blocs pleins partent : un bloc, ou deux quand l'un attend que le tube
+    // soit vidé.
+    std::size_t seuil;
     std::size_t longueur = 0;
     bool echec;
-    // Un bloc, et la place d'une ligne de plus : il part dès qu'il atteint sa taille. Seuls ses
-    // longueur premiers octets comptent, comme dans le tampon du lecteur.
-    std::array<char, tailleDeBloc + longueurDeLigneMaximale> tampon;
+    // Deux blocs, et la place d'une ligne de plus. Seuls ses longueur premiers octets comptent,
+    // comme dans le tampon du lecteur.
+    std::array<char, 2 * tailleDeBloc + longueurDeLigneMaximale> tampon;
 };
 
 // Là où écrire la ligne suivante : la place d'une ligne de longueurDeLigneMaximale.
@@ -43,17 +52,18 @@ inline char *placeDUneLigne(Ecrivain &ecrivain)
 // et le bloc est plein dès qu'une ligne l'atteint.
 inline const char *finDuBloc(const Ecrivain &ecrivain)
 {
-    return &ecrivain.tampon[ecrivain.taille];
+    return &ecrivain.tampon[ecrivain.seuil];
 }
 
-// Envoie les blocs pleins ; ce qui les dépasse reste pour le suivant.
+// Envoie les blocs pleins, ou, vers un tube que le lecteur n'a pas vidé, en laisse un attendre le
+// suivant ; ce qui dépasse les blocs pleins reste pour le suivant.
 void envoyerLesBlocsPleins(Ecrivain &ecrivain);
 
-// La ligne écrite à placeDUneLigne s'arrête à fin ; le bloc part s'il est plein.
+// La ligne écrite à placeDUneLigne s'arrête à fin ; les blocs pleins partent.
 inline void ajouterLigne(Ecrivain &ecrivain, const char *fin)
 {
     ecrivain.longueur = static_cast<std::size_t>(fin - ecrivain.tampon.data());
-    if (ecrivain.longueur >= ecrivain.taille) {
+    if (ecrivain.longueur >= ecrivain.seuil) {
         envoyerLesBlocsPleins(ecrivain);
     }
 }

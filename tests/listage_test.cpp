@@ -467,13 +467,22 @@ const FichierEtListe &fichierDePlusieursBlocs()
     return fichier;
 }
 
-TEST(PlusieursBlocs, SeListentEnEntier)
+struct CasDeSortieDesBlocs {
+    const char *nom;
+    Sortie sortie;
+};
+
+class PlusieursBlocs : public testing::TestWithParam<CasDeSortieDesBlocs> {};
+
+// Vers un tube que le test ne vide que de loin en loin, le tube est plein quand un bloc l'est : ce
+// bloc attend que le suivant le soit aussi, et les deux partent ensemble.
+TEST_P(PlusieursBlocs, SeListentEnEntier)
 {
     const FichierEtListe &fichier = fichierDePlusieursBlocs();
     ASSERT_GT(fichier.contenu.size(), 4 * tailleDeBloc);
     Bac bac;
     bac.ecrireClients(fichier.contenu);
-    const Execution execution = lancer(bac);
+    const Execution execution = lancer(bac, {.sortie = GetParam().sortie});
 
     EXPECT_TRUE(execution.sortie == ecranAttendu + fichier.liste)
         << execution.sortie.size() << " octets au lieu de "
@@ -481,6 +490,12 @@ TEST(PlusieursBlocs, SeListentEnEntier)
     EXPECT_EQ(execution.erreur, "");
     EXPECT_EQ(execution.statut, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sorties, PlusieursBlocs,
+                         testing::Values(CasDeSortieDesBlocs{"DansUnFichier", Sortie::Capturee},
+                                         CasDeSortieDesBlocs{"DansUnTubeLuDeLoinEnLoin",
+                                                             Sortie::Tube}),
+                         nomDuCas<CasDeSortieDesBlocs>);
 
 // La ligne la plus longue, à cheval sur la fin d'un bloc de sortie, à chaque place : le bloc doit
 // en avoir la place entière après sa fin. Les lignes qui la précèdent font 39 octets (client 1)
