@@ -16,6 +16,10 @@
 //   (entierTelQuel)                   moins de 10 chiffres, et refusé dès 10, avec un zéro de
 //                                     tête ou un signe plus
 //
+// Pour la cagnotte et l'entier recopiés tels quels, le client qui les porte (clientTelQuel), en
+// numéro ou en drapeau, est pris, et son texte recopié, exactement quand la forme les prend : la
+// forme courante, sans signe, ou la forme complète.
+//
 // Chaque écart est compté ; les premiers sont affichés. Statut 0 sans écart, 1 sinon, 2 si
 // l'option n'est pas comprise.
 
@@ -370,6 +374,33 @@ bool refuseTelQuel(std::size_t (*forme)(const char *), const std::string &texte)
     return forme(suivi.octets.data()) == 0;
 }
 
+// Un client fait de ces trois textes, chacun suivi d'un blanc, puis de zéros.
+struct ClientSuivi {
+    std::array<char, 64> octets{};
+    std::size_t longueur = 0;
+    ClientSuivi(std::string_view numero, std::string_view cagnotte, std::string_view drapeau)
+    {
+        for (const std::string_view texte : {numero, cagnotte, drapeau}) {
+            std::memcpy(&octets[longueur], texte.data(), texte.size());
+            longueur += texte.size();
+            octets[longueur++] = ' ';
+        }
+    }
+};
+
+// Le chemin rapide, forme courante et forme complète ensemble, prend le client tout entier et
+// recopie ses textes s'il doit le prendre, et le laisse sinon.
+bool clientCommeAttendu(const ClientSuivi &suivi, bool pris, std::string_view numero,
+                        std::string_view cagnotte, bool suspendu)
+{
+    const ClientTelQuel client = clientTelQuel(suivi.octets.data());
+    if (!pris) {
+        return client.longueur == 0;
+    }
+    return client.longueur == suivi.longueur && client.numero == numero &&
+           client.cagnotte == cagnotte && client.suspendu == suspendu;
+}
+
 constexpr std::uint64_t unitesTellesQuelles = 100000; // la première refusée
 constexpr std::uint64_t centimesParUnite = 100;
 
@@ -389,15 +420,21 @@ bool verifierCagnotteTelleQuelle(std::uint64_t i, std::string &ecart)
     const bool negatif = i / centimesParUnite / (unitesTellesQuelles + 1) != 0;
     const std::string texte = cagnotteEnTexte(negatif ? "-" : "", unites, centimes);
     const std::string zeroDeTete = cagnotteEnTexte(negatif ? "-0" : "0", unites, centimes);
-    if (!refuseTelQuel(cagnotteTelleQuelle, zeroDeTete)) {
+    if (!refuseTelQuel(cagnotteTelleQuelle, zeroDeTete) ||
+        !clientCommeAttendu({"1", zeroDeTete, "0"}, false, {}, {}, false)) {
         ecart = "\"" + zeroDeTete + "\" pris tel quel";
         return false;
     }
     if (unites == unitesTellesQuelles) {
-        if (refuseTelQuel(cagnotteTelleQuelle, texte)) {
+        if (refuseTelQuel(cagnotteTelleQuelle, texte) &&
+            clientCommeAttendu({"1", texte, "0"}, false, {}, {}, false)) {
             return true;
         }
         ecart = "\"" + texte + "\" pris tel quel";
+        return false;
+    }
+    if (!clientCommeAttendu({"1", texte, "0"}, true, "1", texte, false)) {
+        ecart = "\"" + texte + "\" : client refusé ou mal recopié";
         return false;
     }
     std::array<char, 64> attendu{};
@@ -435,12 +472,20 @@ bool verifierEntierTelQuel(std::uint64_t i, std::string &ecart)
     for (const std::string &autrement :
          {std::string("+").append(chiffres), std::string(valeur < 0 ? "-0" : "0").append(chiffres),
           moinsZero}) {
-        if (!refuseTelQuel(entierTelQuel, autrement)) {
+        if (!refuseTelQuel(entierTelQuel, autrement) ||
+            !clientCommeAttendu({autrement, "1.00", "0"}, false, {}, {}, false) ||
+            !clientCommeAttendu({"1", "1.00", autrement}, false, {}, {}, false)) {
             ecart = "\"" + autrement + "\" pris tel quel";
             return false;
         }
     }
     const bool recopie = valeur > -entierTelQuelRefuse && valeur < entierTelQuelRefuse;
+    // En numéro, puis en drapeau : la forme courante ou la forme complète le prend.
+    if (!clientCommeAttendu({texte, "1.00", "0"}, recopie, texte, "1.00", false) ||
+        !clientCommeAttendu({"1", "1.00", texte}, recopie, "1", "1.00", valeur != 0)) {
+        ecart = "\"" + texte + "\" : client " + (recopie ? "refusé ou mal recopié" : "pris");
+        return false;
+    }
     if (!recopie) {
         if (refuseTelQuel(entierTelQuel, texte)) {
             return true;
