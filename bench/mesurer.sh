@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Mesure le programme à côté de l'étalon (bench/reference.c : la conception décrite, en C simple,
 # un fscanf et un printf par client), sur le fichier fourni avec le projet puis sur des fichiers
-# de clients de plus en plus longs, sortie vers /dev/null puis dans un tube que lit cat : temps
-# médian, clients par seconde, mémoire résidente maximale, et le rapport du temps de chaque
-# programme à celui de l'étalon, médiane des rapports lancement par lancement. Puis les octets
-# écrits (et s'ils sont ceux de l'étalon), les appels read(2) et write(2) et les allocations du
-# tas.
+# de clients de plus en plus longs, sortie vers /dev/null, dans un tube que lit cat, puis dans un
+# fichier ordinaire : temps médian, clients par seconde, mémoire résidente maximale, et le rapport
+# du temps de chaque programme à celui de l'étalon, médiane des rapports lancement par lancement ;
+# dans un fichier, le rapport à cat de la même liste dans le même fichier. Puis les octets écrits
+# (et s'ils sont ceux de l'étalon), les appels read(2) et write(2) et les allocations du tas.
 #
 # Usage : bash bench/mesurer.sh [programme...]      (par défaut build/boutique)
 # Plusieurs programmes (deux versions, par exemple) sont mesurés côte à côte, sur les mêmes
@@ -14,7 +14,8 @@
 # Variables : TAILLES (nombres de clients des fichiers générés), ATYPIQUES (celui du fichier de
 # clients atypiques, exposants, hexadécimal, nombres longs, chaque blanc ; 0 pour s'en passer),
 # REPETITIONS (lancements chronométrés par fichier généré), REPETITIONS_FOURNI (sur le fichier
-# fourni, où le lancement du processus domine et où il faut beaucoup de mesures).
+# fourni, où le lancement du processus domine et où il faut beaucoup de mesures), FICHIERS (le
+# dossier du fichier de sortie : /dev/shm, un tmpfs, là où il existe ; le dossier de travail sinon).
 # Demande bash 5 et /usr/bin/time (paquet time) ; strace et valgrind pour le second tableau.
 set -euo pipefail
 
@@ -44,6 +45,12 @@ tous=("${programmes[@]}" "$etalon")
 noms[$etalon]="étalon (fscanf + printf)"
 mkdir "$travail/donnee"
 cd "$travail" # les programmes lisent donnee/client.txt dans le dossier courant
+dossierDesFichiers="${FICHIERS:-}"
+if [[ -z "$dossierDesFichiers" ]]; then
+    if [[ -d /dev/shm && -w /dev/shm ]]; then dossierDesFichiers=/dev/shm; else dossierDesFichiers="$travail"; fi
+fi
+fichierDeSortie="$(mktemp "$dossierDesFichiers/boutique-liste-XXXXXX")"
+trap 'rm -rf "$travail" "$fichierDeSortie"' EXIT
 
 # Des clients déterministes : cagnottes de 0.00 à 999.99, un client sur sept suspendu.
 generer() {
@@ -92,13 +99,15 @@ ligne() { # colonnes...
 cas=(fourni "${tailles[@]}")
 ((atypiques > 0)) && cas+=("$atypiques atypiques")
 
-echo "Temps, sortie vers /dev/null, puis dans un tube lu par cat (le tube compris) ; rapport :"
-echo "médiane, lancement par lancement, du temps du programme sur celui de l'étalon lancé juste"
-echo "après."
+echo "Temps, sortie vers /dev/null, puis dans un tube lu par cat (le tube compris), puis dans un"
+echo "fichier ordinaire de $dossierDesFichiers ; rapport : médiane, lancement par lancement, du temps"
+echo "du programme sur celui de l'étalon lancé juste après ; dans un fichier, sur celui de cat de la"
+echo "même liste dans le même fichier, lancé au même tour."
 echo
 ligne clients programme 'temps médian (s)' 'clients/s' 'mémoire max (Kio)' 'temps / étalon' \
-    'par un tube (s)' 'temps / étalon, par un tube'
-ligne ---: --- ---: ---: ---: ---: ---: ---:
+    'par un tube (s)' 'temps / étalon, par un tube' 'dans un fichier (s)' \
+    'temps / cat de la liste, dans un fichier'
+ligne ---: --- ---: ---: ---: ---: ---: ---: ---: ---:
 declare -A octets identique lectures ecritures allocations clients taillesLues
 for c in "${cas[@]}"; do
     if [[ "$c" == fourni ]]; then
@@ -114,14 +123,16 @@ for c in "${cas[@]}"; do
     fi
     taillesLues[$c]=$(wc -c < donnee/client.txt)
     "$etalon" > attendu # premier lancement : met aussi le fichier en cache
-    declare -A temps=() tempsTube=()
+    declare -A temps=() tempsTube=() tempsFichier=()
     for p in "${tous[@]}"; do
         "$p" > sortie || true
         octets[$c,$p]=$(wc -c < sortie)
         if cmp -s sortie attendu; then identique[$c,$p]=oui; else identique[$c,$p]=NON; fi
         temps[$p]=""
         tempsTube[$p]=""
+        tempsFichier[$p]=""
     done
+    tempsCat=""
     for ((r = 0; r < r_max; r++)); do
         for p in "${tous[@]}"; do
             debut=$EPOCHREALTIME
@@ -129,21 +140,31 @@ for c in "${cas[@]}"; do
             fin=$EPOCHREALTIME
             "$p" | cat > /dev/null
             finTube=$EPOCHREALTIME
+            "$p" > "$fichierDeSortie"
+            finFichier=$EPOCHREALTIME
             temps[$p]+="$(awk -v d="$debut" -v f="$fin" 'BEGIN { printf "%.6f", f - d }') "
             tempsTube[$p]+="$(awk -v d="$fin" -v f="$finTube" 'BEGIN { printf "%.6f", f - d }') "
+            tempsFichier[$p]+="$(awk -v d="$finTube" -v f="$finFichier" 'BEGIN { printf "%.6f", f - d }') "
         done
+        debut=$EPOCHREALTIME
+        cat attendu > "$fichierDeSortie"
+        fin=$EPOCHREALTIME
+        tempsCat+="$(awk -v d="$debut" -v f="$fin" 'BEGIN { printf "%.6f", f - d }') "
     done
     for p in "${tous[@]}"; do
         t=$(enLignes "${temps[$p]}" | mediane)
         rapport=$(rapportAuxMesures "${temps[$p]}" "${temps[$etalon]}")
         tTube=$(enLignes "${tempsTube[$p]}" | mediane)
         rapportTube=$(rapportAuxMesures "${tempsTube[$p]}" "${tempsTube[$etalon]}")
+        tFichier=$(enLignes "${tempsFichier[$p]}" | mediane)
+        rapportFichier=$(rapportAuxMesures "${tempsFichier[$p]}" "$tempsCat")
         /usr/bin/time -f %M -o rss "$p" > /dev/null
         memoire=$(tail -n 1 rss)
         ligne "${clients[$c]}" "${noms[$p]}" "$(printf '%.5f' "$t")" \
             "$(awk -v n="$n" -v t="$t" 'BEGIN { printf "%.0f", n / t }')" "$memoire" \
-            "$(printf '%.2f' "$rapport")" "$(printf '%.5f' "$tTube")" \
-            "$(printf '%.2f' "$rapportTube")"
+            "$(printf '%.3f' "$rapport")" "$(printf '%.5f' "$tTube")" \
+            "$(printf '%.3f' "$rapportTube")" "$(printf '%.5f' "$tFichier")" \
+            "$(printf '%.3f' "$rapportFichier")"
 
         if command -v strace > /dev/null; then
             strace -c -e trace=read,write -o strace "$p" > /dev/null
@@ -155,7 +176,7 @@ for c in "${cas[@]}"; do
                 sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p')
         fi
     done
-    unset temps tempsTube
+    unset temps tempsTube tempsFichier
 done
 
 echo
