@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Vérifie les travaux de .github/workflows, qui ne peuvent pas tourner ici (macOS).
 
-Chaque fichier doit se lire en YAML. Ses travaux ne tournent que sur les exécuteurs ARM 64 bits
-d'aujourd'hui, ne prennent que les actions connues ici, chacune à une version qui tourne sur
-Node 24, et ne lancent que des presets qui existent, du genre voulu (cmake --workflow --preset,
-cmake --preset, cmake --build --preset, ctest --preset) ; la commande de test du README figure
-telle quelle parmi leurs étapes. Affiche ce qu'il a vérifié ; échoue au premier écart. Demande
-PyYAML (paquet Debian python3-yaml).
+Chaque fichier doit se lire en YAML. Ses travaux ne tournent que sur les images macOS sur ARM 64
+bits d'aujourd'hui, et, pour les paquets Linux de la publication, sur ubuntu-24.04 ; ils ne
+prennent que les actions connues ici, chacune à une version qui tourne sur Node 24, et ne lancent
+que des presets qui existent, du genre voulu (cmake --workflow --preset, cmake --preset, cmake
+--build --preset, ctest --preset). Un fichier qui publie (gh release) ne se lance que sur une
+étiquette v*. La commande de test du README figure telle quelle parmi les étapes. Affiche ce qu'il
+a vérifié ; échoue au premier écart. Demande PyYAML (paquet Debian python3-yaml).
 """
 
 import json
@@ -17,8 +18,9 @@ import sys
 import yaml
 
 RACINE = pathlib.Path(__file__).resolve().parent.parent
-# Les images macOS sur ARM 64 bits des exécuteurs hébergés ; macos-14 est retirée.
-IMAGES = {"macos-15", "macos-26"}
+# Les images macOS sur ARM 64 bits des exécuteurs hébergés, macos-14 retirée ; et l'image Linux des
+# paquets .deb de la publication.
+IMAGES = {"macos-15", "macos-26", "ubuntu-24.04"}
 # Les actions permises, et leur première version majeure sur Node 24 : Node 20 a été retiré des
 # exécuteurs.
 ACTIONS = {"actions/checkout": 5, "actions/upload-artifact": 6}
@@ -72,6 +74,23 @@ def verifier_action(nom, action):
         echouer(f"{nom} : {action}, il faut v{minimale} ou plus (Node 24)")
 
 
+def declencheurs(contenu):
+    # PyYAML lit la clé « on » comme le booléen True.
+    return contenu.get("on", contenu.get(True))
+
+
+def verifier_publication(chemin, contenu):
+    """Un fichier qui publie ne se lance que sur une étiquette v*, et sur rien d'autre."""
+    if "gh release" not in chemin.read_text(encoding="utf-8"):
+        return
+    sur = declencheurs(contenu)
+    poussee = sur.get("push") if isinstance(sur, dict) else None
+    if not isinstance(sur, dict) or set(sur) != {"push"} or not isinstance(poussee, dict) \
+            or set(poussee) != {"tags"} or poussee["tags"] != ["v*"]:
+        echouer(f"{chemin.name} publie (gh release) : il ne doit se lancer que sur push, tags [\"v*\"]")
+    print(f"{chemin.name} : publie, sur les seules étiquettes v*")
+
+
 def verifier(chemin, presets, etapes_lancees):
     try:
         contenu = yaml.safe_load(chemin.read_text(encoding="utf-8"))
@@ -79,6 +98,7 @@ def verifier(chemin, presets, etapes_lancees):
         echouer(f"{chemin.name} n'est pas du YAML valide : {erreur}")
     if not isinstance(contenu, dict) or not isinstance(contenu.get("jobs"), dict):
         echouer(f"{chemin.name} : pas de jobs")
+    verifier_publication(chemin, contenu)
     for nom_du_travail, travail in contenu["jobs"].items():
         nom = f"{chemin.name}, {nom_du_travail}"
         for image in images_du_travail(nom, travail):
