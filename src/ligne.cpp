@@ -180,8 +180,11 @@ namespace {
 // Le texte fixe de la ligne, autour du numéro et de la cagnotte : chacun s'écrit d'un mot de 8 ou
 // 16 octets, dont la suite de la ligne écrase ce qui dépasse ; la fin, "Oui" ou "Non", se choisit
 // par son rang, sans branche qu'un drapeau au hasard ferait mal prédire.
+constexpr std::size_t motCourt = 8;
+constexpr std::size_t motLong = 16;
+
 struct TexteFixe {
-    std::array<char, 16> octets;
+    std::array<char, motLong> octets;
     std::size_t longueur;
 };
 
@@ -196,32 +199,24 @@ constexpr TexteFixe texteFixe(std::string_view texte)
 
 constexpr TexteFixe avantLeNumero = texteFixe("Client ");
 constexpr TexteFixe avantLaCagnotte = texteFixe(", Cagnotte ");
-constexpr std::size_t longueurDeLaFin = 16;
-constexpr std::array<char, 2 *longueurDeLaFin> fins = [] {
-    constexpr std::string_view non = ", Suspendu: Non\n";
-    constexpr std::string_view oui = ", Suspendu: Oui\n";
-    static_assert(non.size() == longueurDeLaFin && oui.size() == longueurDeLaFin);
-    std::array<char, 2 * longueurDeLaFin> textes{};
-    for (std::size_t rang = 0; rang < longueurDeLaFin; ++rang) {
-        textes[rang] = non[rang];
-        textes[longueurDeLaFin + rang] = oui[rang];
-    }
-    return textes;
-}();
+// Les deux fins, de 16 octets chacune, rangées par la valeur de suspendu.
+constexpr TexteFixe finNon = texteFixe(", Suspendu: Non\n");
+constexpr TexteFixe finOui = texteFixe(", Suspendu: Oui\n");
+static_assert(finNon.longueur == motLong && finOui.longueur == motLong);
+constexpr std::array<std::array<char, motLong>, 2> fins = {finNon.octets, finOui.octets};
 
 // Le mot entier : 8 octets pour un texte qui y tient, 16 sinon.
 char *ecrireTexteFixe(char *destination, const TexteFixe &texte)
 {
-    constexpr std::size_t huit = 8;
     std::memcpy(destination, texte.octets.data(),
-                texte.longueur <= huit ? huit : texte.octets.size());
+                texte.longueur <= motCourt ? motCourt : texte.octets.size());
     return destination + texte.longueur;
 }
 
 char *ecrireSuspendu(char *destination, bool suspendu)
 {
-    std::memcpy(destination, &fins[suspendu ? longueurDeLaFin : 0], longueurDeLaFin);
-    return destination + longueurDeLaFin;
+    std::memcpy(destination, fins[suspendu ? 1 : 0].data(), motLong);
+    return destination + motLong;
 }
 
 // Le texte lu tel quel, recopié par 16 octets que le tampon du lecteur a toujours de lisibles, et
