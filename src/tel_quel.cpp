@@ -221,11 +221,9 @@ ClientTelQuel clientTelQuel(const char *debut)
     if ((autresAuPoint & chiffresAuPoint) != 0) [[unlikely]] {
         return auPoint[drapeau] == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
-    if (auPoint[0] != '.' || !estBlanc(debut[finDuNumero]) || !estBlanc(auPoint[blancDeLaCagnotte]))
-        [[unlikely]] {
-        return {};
-    }
-    if (!estBlanc(auPoint[blancDuDrapeau])) [[unlikely]] {
+    // Les trois blancs d'une seule branche : et plutôt que ou, qui en ferait trois.
+    if (auPoint[0] != '.' || !(estBlanc(debut[finDuNumero]) & estBlanc(auPoint[blancDeLaCagnotte]) &
+                               estBlanc(auPoint[blancDuDrapeau]))) [[unlikely]] {
         // Un drapeau de plus d'un chiffre est de la forme complète.
         return estChiffre(auPoint[blancDuDrapeau]) ? clientComplet(debut) : ClientTelQuel{};
     }
