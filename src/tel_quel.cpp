@@ -161,6 +161,13 @@ unsigned rangDuPremier(std::uint64_t marques)
     return static_cast<unsigned>(std::countr_zero(marques)) / octetsParMot;
 }
 
+// Trois blancs d'une seule branche : leurs marques ensemble, plutôt que trois comparaisons.
+bool sontDesBlancs(char premier, char deuxieme, char troisieme)
+{
+    const auto marque = [](char caractere) { return static_cast<unsigned>(estBlanc(caractere)); };
+    return (marque(premier) & marque(deuxieme) & marque(troisieme)) != 0U;
+}
+
 // Les 6 octets qui commencent au point : lui, les deux décimales, le blanc, le drapeau et son
 // blanc.
 constexpr std::size_t blancDeLaCagnotte = 3;
@@ -221,9 +228,8 @@ ClientTelQuel clientTelQuel(const char *debut)
     if ((autresAuPoint & chiffresAuPoint) != 0) [[unlikely]] {
         return auPoint[drapeau] == '-' ? clientComplet(debut) : ClientTelQuel{};
     }
-    // Les trois blancs d'une seule branche : et plutôt que ou, qui en ferait trois.
-    if (auPoint[0] != '.' || !(estBlanc(debut[finDuNumero]) & estBlanc(auPoint[blancDeLaCagnotte]) &
-                               estBlanc(auPoint[blancDuDrapeau]))) [[unlikely]] {
+    if (auPoint[0] != '.' || !sontDesBlancs(debut[finDuNumero], auPoint[blancDeLaCagnotte],
+                                            auPoint[blancDuDrapeau])) [[unlikely]] {
         // Un drapeau de plus d'un chiffre est de la forme complète.
         return estChiffre(auPoint[blancDuDrapeau]) ? clientComplet(debut) : ClientTelQuel{};
     }
