@@ -152,8 +152,8 @@ std::size_t finDeCagnotteTelleQuelle(const Vue &vue, std::size_t debut)
 // ("101 25.50 0\n"). Les deux premiers octets qui ne sont pas des chiffres, dans les 16 premiers,
 // sont alors le blanc du numéro et le point de la cagnotte : ils placent tout le reste, et le
 // client suivant, 6 octets après le point, se cherche dès qu'ils sont connus, sans attendre que
-// celui-ci soit vérifié. Chaque vérification est une branche à part, jamais prise pour un tel
-// client.
+// celui-ci soit vérifié. Chaque vérification est une branche jamais prise pour un tel client ;
+// les trois blancs en partagent une.
 
 // Le rang du premier octet marqué par nonChiffres.
 unsigned rangDuPremier(std::uint64_t marques)
@@ -212,7 +212,7 @@ ClientTelQuel clientTelQuel(const char *debut)
         constexpr std::uint64_t sentinelle = std::uint64_t{1} << 63;
         const std::uint64_t suivants = nonChiffres(charger(debut + octetsParMot));
         point = octetsParMot + rangDuPremier(suivants | sentinelle);
-        autresAuPoint = point <= octetsParMot + 3
+        autresAuPoint = point + drapeau < 2 * octetsParMot
                             ? suivants >> ((point - octetsParMot) * octetsParMot)
                             : nonChiffres(charger(debut + point));
     }

@@ -7,7 +7,9 @@
 // lui-même, et pas -0. La cagnotte : un moins facultatif, de 1 à 5 chiffres sans zéro de tête hors
 // de 0 lui-même, un point et deux chiffres (-0.00 compris). Le float le plus proche d'une telle
 // cagnotte en est à au plus 2^-8, loin de la demie d'un centime : "%.2f" en redonne le texte, comme
-// "%d" celui d'un tel entier ; le balayage le vérifie pour chacun.
+// "%d" celui d'un tel entier ; le balayage le vérifie pour chacun. Presque tout client se lit sous
+// une forme courante, plus étroite : sans signe, un numéro de 1 à 7 chiffres, un drapeau d'un
+// chiffre ; la forme entière n'est cherchée que pour un signe ou un nombre long.
 
 #include <cstddef>
 #include <string_view>
